@@ -1,11 +1,12 @@
 #include "banners/banner_store.h"
 
 #include <QImageReader>
+#include <QLabel>
 #include <QPixmap>
 #include <stdexcept>
 #include <string>
 
-#include "ui/new_component.h"
+#include "widgets/new_component.h"
 
 namespace tarvenix {
 
@@ -15,20 +16,19 @@ constexpr QSize kStoreSize(573, 584);
 constexpr int kMargin = 8;
 
 struct StoreEntry {
-  QLabel* TForm2::*control;
   const char* name;
   const char* resource;
 };
 
 // Image1..Image7 in order; they stack down the store window.
 constexpr std::array<StoreEntry, kStorePictureCount> kStore = {{
-    {&TForm2::Image1, "Image1", ":/banners/banner1.png"},
-    {&TForm2::Image2, "Image2", ":/banners/banner2.png"},
-    {&TForm2::Image3, "Image3", ":/banners/banner3.png"},
-    {&TForm2::Image4, "Image4", ":/banners/banner4.png"},
-    {&TForm2::Image5, "Image5", ":/banners/banner5.bmp"},
-    {&TForm2::Image6, "Image6", ":/banners/banner6.bmp"},
-    {&TForm2::Image7, "Image7", ":/banners/banner7.jpg"},
+    {"Image1", ":/banners/banner1.png"},
+    {"Image2", ":/banners/banner2.png"},
+    {"Image3", ":/banners/banner3.png"},
+    {"Image4", ":/banners/banner4.png"},
+    {"Image5", ":/banners/banner5.bmp"},
+    {"Image6", ":/banners/banner6.bmp"},
+    {"Image7", ":/banners/banner7.jpg"},
 }};
 
 // The pictures are built into the program; one that does not decode means a
@@ -44,7 +44,7 @@ BannerPicture Decode(const char* resource) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+BannerStore::BannerStore(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   resize(kStoreSize);
@@ -55,10 +55,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     control->setPixmap(QPixmap::fromImage(pictures_[i].image));
     control->setGeometry(QRect(QPoint(kMargin, top), pictures_[i].image.size()));
     top += control->height() + kMargin;
-    this->*kStore[i].control = control;
+    controls_[i] = control;
   }
 }
 
-const BannerPicture& TForm2::Picture(int number) const { return pictures_.at(static_cast<std::size_t>(number - 1)); }
+const BannerPicture& BannerStore::picture(int number) const {
+  return pictures_.at(static_cast<std::size_t>(number - 1));
+}
+
+QLabel* BannerStore::pictureControl(int number) const { return controls_.at(static_cast<std::size_t>(number - 1)); }
 
 }  // namespace tarvenix

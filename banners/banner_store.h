@@ -1,13 +1,14 @@
 #pragma once
-// The banner store Form2: a window that is never shown and holds the seven
-// banner pictures Image1 to Image7, each decoded from its own file format
-// (PNG, BMP or JPEG) and each picture control sized to its picture.
+// The banner store (the original's Form2): a window that is never shown and
+// holds the seven banner pictures Image1 to Image7, each decoded from its own
+// file format (PNG, BMP or JPEG) and each picture control sized to its picture.
 
 #include <QByteArray>
 #include <QImage>
-#include <QLabel>
 #include <QWidget>
 #include <array>
+
+class QLabel;
 
 namespace tarvenix {
 
@@ -20,26 +21,19 @@ struct BannerPicture {
 
 inline constexpr int kStorePictureCount = 7;
 
-class TForm2 : public QWidget {
+class BannerStore : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit BannerStore(QWidget* parent = nullptr);
 
-  // Picture controls, named as their object names.
-  QLabel* Image1 = nullptr;
-  QLabel* Image2 = nullptr;
-  QLabel* Image3 = nullptr;
-  QLabel* Image4 = nullptr;
-  QLabel* Image5 = nullptr;
-  QLabel* Image6 = nullptr;
-  QLabel* Image7 = nullptr;
-
-  // The picture of Image<number>, number 1..7.
-  const BannerPicture& Picture(int number) const;
+  // The picture of Image<number>, number 1..7, and the control holding it.
+  const BannerPicture& picture(int number) const;
+  QLabel* pictureControl(int number) const;
 
  private:
   std::array<BannerPicture, kStorePictureCount> pictures_;
+  std::array<QLabel*, kStorePictureCount> controls_{};
 };
 
 }  // namespace tarvenix

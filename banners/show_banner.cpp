@@ -1,9 +1,11 @@
 #include "banners/show_banner.h"
 
+#include <QLabel>
 #include <QPixmap>
 
 #include "banners/banner_slots.h"
-#include "lang/component_properties.h"
+#include "banners/banner_store.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix {
 
@@ -13,9 +15,9 @@ QPoint BannerPosition(QSize pictureSize, std::int32_t windowWidth, std::int32_t 
   return {left, top};
 }
 
-void ShowBanner(const TForm2& store, LanguageIndex language, std::int32_t slot, std::int32_t windowWidth,
+void ShowBanner(const BannerStore& store, LanguageIndex language, std::int32_t slot, std::int32_t windowWidth,
                 QLabel& target, const QString& link, std::int32_t panelHeight) {
-  const BannerPicture copy = store.Picture(BannerPictureNumber(language, slot));
+  const BannerPicture copy = store.picture(BannerPictureNumber(language, slot));
   target.resize(copy.image.size());
   target.move(BannerPosition(copy.image.size(), windowWidth, panelHeight));
   target.setPixmap(QPixmap::fromImage(copy.image));

@@ -1,14 +1,18 @@
 #pragma once
 // Placing a slot's banner picture into the banner control of the main window.
 
-#include <QLabel>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
-#include "banners/banner_store.h"
 #include "core/language.h"
 
+class QLabel;
+
 namespace tarvenix {
+
+class BannerStore;
 
 // Where a picture of `pictureSize` sits in the banner panel: horizontally
 // centred on the window's outer width (so half a frame width right of the
@@ -18,7 +22,7 @@ QPoint BannerPosition(QSize pictureSize, std::int32_t windowWidth, std::int32_t 
 
 // Shows the picture of `slot` in `language` from `store` in `target`, unscaled,
 // at BannerPosition, and makes `link` the target's hint.
-void ShowBanner(const TForm2& store, LanguageIndex language, std::int32_t slot, std::int32_t windowWidth,
+void ShowBanner(const BannerStore& store, LanguageIndex language, std::int32_t slot, std::int32_t windowWidth,
                 QLabel& target, const QString& link, std::int32_t panelHeight);
 
 }  // namespace tarvenix

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Start-up of the window program: from launching the process until the main
-# window is shown, and the resident memory at that moment; median of N runs.
+# Start-up of the window program, in its timed build tarvenix_startup_bench:
+# from launching the process until the main window is shown, and the resident
+# memory at that moment; median of N runs.
 # Usage: bench/gui_startup.sh BUILD_DIR [RUNS]   (default 15 runs)
 # The display is the one in DISPLAY, or the offscreen platform when unset.
 set -euo pipefail
 
 BUILD_DIR="${1:?usage: bench/gui_startup.sh BUILD_DIR [RUNS]}"
 RUNS="${2:-15}"
-PROGRAM="$BUILD_DIR/app/tarvenix"
+PROGRAM="$BUILD_DIR/bench/gui/tarvenix_startup_bench"
 if [[ -z "${DISPLAY:-}" ]]; then export QT_QPA_PLATFORM=offscreen; fi
 
 times=()
 memory=()
 for ((run = 0; run < RUNS; run++)); do
   launched=$(date +%s%3N)
-  report=$(TARVENIX_QUIT_AFTER_SHOW=1 "$PROGRAM" 2>/dev/null)
+  report=$("$PROGRAM" 2>/dev/null)
   shown=$(sed -n 's/.*shown_at_epoch_ms=\([0-9]*\).*/\1/p' <<<"$report")
   times+=($((shown - launched)))
   memory+=("$(sed -n 's/.*rss_kb=\([0-9]*\).*/\1/p' <<<"$report")")

@@ -1,40 +1,58 @@
-# The window program `tarvenix`: the translator and language selection (lang/),
-# the main window (ui/), the banner store (banners/) and the entry point (app/).
+# The window program `tarvenix`, built in layers, each a library that links
+# only the layers below it:
+#   widgets/  what every window shares: components by name, their text
+#             properties, the caption panel, the save dialog, fonts, colours
+#   lang/     the translator, the language tables and the language in effect
+#   banners/  the banner store and the rotating banner
+#   ui/       the main window and the about box
+#   app/      main()
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg)
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# Everything except main(), so that the tests and benchmarks link the same code.
-add_library(tarvenix_gui STATIC)
-target_include_directories(tarvenix_gui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tarvenix_gui PUBLIC tarvenix_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+# A header of a higher layer included from a lower one stops the build.
+include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
 
-# The pictures of the toolbar, the menu and the banners. Their objects are
-# handed to every program linking tarvenix_gui, so the resources register
-# themselves without an explicit initialisation call.
-set(TARVENIX_ARTWORK ${PROJECT_SOURCE_DIR}/resources/artwork.qrc)
-if(EXISTS ${TARVENIX_ARTWORK})
-  add_library(tarvenix_artwork OBJECT ${TARVENIX_ARTWORK})
-  target_link_libraries(tarvenix_artwork PRIVATE Qt6::Core)
-  target_sources(tarvenix_gui INTERFACE $<TARGET_OBJECTS:tarvenix_artwork>)
-endif()
+# The pictures of the toolbar, the menu and the banners. Their objects go into
+# every program linking the banners layer (or a layer above it), so the
+# resources register themselves without an explicit initialisation call.
+add_library(tarvenix_artwork OBJECT ${PROJECT_SOURCE_DIR}/resources/artwork.qrc)
+target_link_libraries(tarvenix_artwork PRIVATE Qt6::Core)
 
+# The version the about box and the window captions show.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${PROJECT_BINARY_DIR}/generated/tarvenix_version.h @ONLY)
+add_library(tarvenix_version INTERFACE)
+target_include_directories(tarvenix_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
+
+add_subdirectory(widgets)
 add_subdirectory(lang)
-add_subdirectory(ui)
 add_subdirectory(banners)
+add_subdirectory(ui)
 add_subdirectory(app)
 if(TARVENIX_BUILD_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  # A test program of one layer: its tests, linked with that layer's library
+  # and nothing above it, run on the offscreen platform.
+  function(tarvenix_layer_tests name library)
+    add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/gui/gui_test_main.cpp)
+    target_link_libraries(${name} PRIVATE ${library} GTest::gtest)
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_MODE PRE_TEST
+    )
+  endfunction()
+  add_subdirectory(tests/layers)
+  add_subdirectory(tests/lang)
+  add_subdirectory(tests/banners)
   add_subdirectory(tests/gui)
-add_subdirectory(tests/print)
+  add_subdirectory(tests/print)
 endif()
-
-# Measurements of the window program (not tests): a Calculate run with
-# 100,000 input lines, timed until every result line is in the results list.
-# Built on request: cmake --build BUILD --target gui_calculate_bench
-add_executable(gui_calculate_bench EXCLUDE_FROM_ALL bench/gui_calculate_bench.cpp)
-target_link_libraries(gui_calculate_bench PRIVATE tarvenix_gui)
+if(TARVENIX_BUILD_BENCH)
+  add_subdirectory(bench/gui)
+endif()
 
 install(FILES resources/tarvenix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/tarvenix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

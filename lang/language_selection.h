@@ -1,50 +1,61 @@
 #pragma once
 // The language in effect: the choice at start-up, the switch from the
-// language menu, and what is refilled after every choice (the unit lists
-// ComboBox1 and ComboBox2, the help panel Memo4 and the note Memo3). Works on
-// any window whose components carry those names and the names of the
-// language menu items Deutsch1, English1 and Polski1.
+// language menu, and what is refilled after every choice (the two unit lists,
+// the help panel and the note on imperial units).
 
-#include <QAction>
-#include <QComboBox>
 #include <QString>
-#include <QWidget>
+#include <array>
 #include <memory>
 
 #include "core/language.h"
-#include "lang/jezyki.h"
+#include "lang/translator.h"
+
+class QAction;
+class QComboBox;
+class QPlainTextEdit;
+class QWidget;
 
 namespace tarvenix {
 
+// The components a language choice fills or checks.
+struct LanguageControls {
+  QComboBox* inputUnits = nullptr;
+  QComboBox* outputUnits = nullptr;
+  QPlainTextEdit* helpPanel = nullptr;
+  QPlainTextEdit* imperialNote = nullptr;
+  // The language menu's check items, by LanguageIndex.
+  std::array<QAction*, kLanguageCount> items{};
+};
+
 class LanguageSelection {
  public:
-  explicit LanguageSelection(QWidget& form);
+  explicit LanguageSelection(QWidget& window);
 
   // Unchecks the language items, creates the translator for "English",
   // checks the item of that language, makes it CurrentLanguage, translates
   // the window and fills the lists.
-  void InitLanguage();
+  void initLanguage(const LanguageControls& controls);
 
   // Refills the unit lists (six abbreviations each, "mm" selected), the help
   // panel and the note on imperial units for CurrentLanguage.
-  void FillLanguageLists();
+  void fillLanguageLists();
 
   // The common body of the three language menu commands.
-  void SelectLanguage(LanguageIndex language, const QString& name, QAction& item);
+  void selectLanguage(LanguageIndex language);
 
   // The user picked a unit: the list's hint becomes the unit's long name.
-  void UnitListChanged(QComboBox& list) const;
+  void unitPicked(QComboBox& list) const;
 
-  // The translator; exists after InitLanguage.
-  TJezyki& Jezyki() const { return *jezyki_; }
+  // The translator; exists after initLanguage.
+  Translator& translator() const { return *translator_; }
 
  private:
-  void SetChecked(const char* itemName, bool checked) const;
-  void FillUnitList(const char* listName) const;
-  void FillPanel(const char* memoName, const QString& text) const;
+  void setChecked(QAction* item, bool checked) const;
+  void fillUnitList(QComboBox* list) const;
 
-  QWidget& form_;
-  std::unique_ptr<TJezyki> jezyki_;
+  QWidget& window_;
+  LanguageControls controls_;
+  std::unique_ptr<Translator> translator_;
 };
 
 }  // namespace tarvenix

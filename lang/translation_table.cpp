@@ -1,11 +1,13 @@
 #include "lang/translation_table.h"
 
+#include "tarvenix_version.h"
+
 namespace tarvenix {
 
 const std::array<std::array<std::string_view, kTranslationEntryCount>, kLanguageCount> TranslationTable = {{
     // German
     {{
-        "Modell-Tarvenix  V1.1    Deutsch",
+        "Modell-Tarvenix  V" TARVENIX_VERSION "    Deutsch",
         "C:Panel1=Panel1",
         "C:GroupBox2=Erfassungswerte:",
         "C:GroupBox1=Eingangsdaten:",
@@ -63,7 +65,7 @@ const std::array<std::array<std::string_view, kTranslationEntryCount>, kLanguage
     }},
     // English
     {{
-        "Modellers Tarvenix V1.1    English",
+        "Modellers Tarvenix V" TARVENIX_VERSION "    English",
         "C:Panel1=Panel1",
         "C:GroupBox2=Give values:",
         "C:GroupBox1=Input Data:",
@@ -121,7 +123,7 @@ const std::array<std::array<std::string_view, kTranslationEntryCount>, kLanguage
     }},
     // Polish
     {{
-        "Modelarski Tarvenix  V1.1    Polski",
+        "Modelarski Tarvenix  V" TARVENIX_VERSION "    Polski",
         "C:Panel1=Panel1",
         "C:GroupBox2=Podaj wartości:",
         "C:GroupBox1=Dane wejściowe:",

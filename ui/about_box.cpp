@@ -3,19 +3,23 @@
 #include <QDesktopServices>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
 #include <qdrawutil.h>
 
-#include "lang/component_properties.h"
-#include "ui/centre_on_screen.h"
+#include "tarvenix_version.h"
+
 #include "ui/error_guard.h"
-#include "ui/window_colours.h"
-#include "ui/new_component.h"
-#include "ui/window_fonts.h"
+#include "widgets/centre_on_screen.h"
+#include "widgets/component_properties.h"
+#include "widgets/new_component.h"
+#include "widgets/window_colours.h"
+#include "widgets/window_fonts.h"
 
 namespace tarvenix {
 
@@ -71,70 +75,70 @@ bool IsLeftClickRelease(const QEvent& event) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Tarvenix modelarski"));
   setFont(ClassicSansFont(kWindowFontPixels));
   setFixedSize(kClientSize);
-  BuildPanel();
-  OKButton = NewComponent<QPushButton>(this, "OKButton");
-  OKButton->setText(QStringLiteral("OK"));
-  OKButton->setGeometry(kOKButtonGeometry);
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  buildPanel();
+  okButton_ = NewComponent<QPushButton>(this, "OKButton");
+  okButton_->setText(QStringLiteral("OK"));
+  okButton_->setGeometry(kOKButtonGeometry);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::BuildPanel() {
-  Panel1 = NewComponent<BevelPanel>(this, "Panel1");
-  Panel1->setGeometry(kPanelGeometry);
-  ProgramIcon = NewComponent<QLabel>(Panel1, "ProgramIcon");
-  ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/tarvenix.svg")).pixmap(kIconPixels, kIconPixels));
-  ProgramIcon->setGeometry(QRect(kIconAt, QSize(kIconPixels, kIconPixels)));
-  ProductName = NewLabel(Panel1, "ProductName", kProductNameAt, QStringLiteral("Tarvenix"));
-  Version = NewLabel(Panel1, "Version", kVersionAt, QStringLiteral("1.1"));
-  BuildLink();
-  Comments = NewComponent<QLabel>(Panel1, "Comments");
-  Comments->setWordWrap(true);
-  Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Comments->move(kCommentsAt);
+void AboutBox::buildPanel() {
+  panel_ = NewComponent<BevelPanel>(this, "Panel1");
+  panel_->setGeometry(kPanelGeometry);
+  programIcon_ = NewComponent<QLabel>(panel_, "ProgramIcon");
+  programIcon_->setPixmap(QIcon(QStringLiteral(":/icons/tarvenix.svg")).pixmap(kIconPixels, kIconPixels));
+  programIcon_->setGeometry(QRect(kIconAt, QSize(kIconPixels, kIconPixels)));
+  productName_ = NewLabel(panel_, "ProductName", kProductNameAt, QStringLiteral("Tarvenix"));
+  version_ = NewLabel(panel_, "Version", kVersionAt, QStringLiteral(TARVENIX_VERSION));
+  buildLink();
+  description_ = NewComponent<QLabel>(panel_, "Comments");
+  description_->setWordWrap(true);
+  description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  description_->move(kCommentsAt);
 }
 
 // The maker's address in navy, bold and underlined, with a hand cursor; its
 // hint shows as a tooltip and in the main window's status bar.
-void TAboutBox::BuildLink() {
+void AboutBox::buildLink() {
   QFont font = ClassicSansFont(kWindowFontPixels, /*bold=*/true);
   font.setUnderline(true);
-  Copyright = NewLabel(Panel1, "Copyright", kCopyrightAt, QLatin1String(kMakerHost));
-  Copyright->setFont(font);
-  Copyright->adjustSize();
-  SetColour(*Copyright, QPalette::WindowText, kNavy);
-  Copyright->setCursor(Qt::PointingHandCursor);
-  Copyright->setToolTip(LinkTooltip());
-  SetHint(*Copyright, LinkTooltip());
-  Copyright->installEventFilter(this);
+  link_ = NewLabel(panel_, "Copyright", kCopyrightAt, QLatin1String(kMakerHost));
+  link_->setFont(font);
+  link_->adjustSize();
+  SetColour(*link_, QPalette::WindowText, kNavy);
+  link_->setCursor(Qt::PointingHandCursor);
+  link_->setToolTip(LinkTooltip());
+  SetHint(*link_, LinkTooltip());
+  link_->installEventFilter(this);
 }
 
-void TAboutBox::FormShow() {
-  Comments->setText(QString::fromUtf8(AboutTable.at(CurrentLanguage)));
-  Comments->resize(kCommentsWidth, Comments->heightForWidth(kCommentsWidth));
+void AboutBox::showDescription() {
+  description_->setText(QString::fromUtf8(AboutTable.at(CurrentLanguage)));
+  description_->resize(kCommentsWidth, description_->heightForWidth(kCommentsWidth));
 }
 
-void TAboutBox::CopyrightClick() {
+void AboutBox::openMakerSite() {
   QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + QLatin1String(kMakerHost)));
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Copyright && IsLeftClickRelease(*event) &&
-      Copyright->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    RunGuarded([this] { CopyrightClick(); });
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == link_ && IsLeftClickRelease(*event) &&
+      link_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    RunGuarded([this] { openMakerSite(); });
   }
   return QDialog::eventFilter(watched, event);
 }
 
 // There is no cancel button, so Esc does nothing; Enter presses OK.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();
     return;
@@ -142,8 +146,8 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+void AboutBox::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) showDescription();
   QDialog::showEvent(event);
   // Centred the first time; afterwards the box reopens where it was closed.
   if (!placed_) {

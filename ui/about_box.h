@@ -4,13 +4,13 @@
 // Enter, OK or the title bar's close button close it, Esc does not.
 
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QString>
 #include <array>
 
 #include "core/language.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
 
 namespace tarvenix {
 
@@ -20,25 +20,11 @@ inline constexpr char kMakerHost[] = "tarvenix.example.org";
 // The description, one sentence per language (UTF-8).
 extern const std::array<const char*, kLanguageCount> AboutTable;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
-
-  // Components, named as their object names.
-  QFrame* Panel1 = nullptr;
-  QLabel* ProgramIcon = nullptr;
-  QLabel* ProductName = nullptr;
-  QLabel* Version = nullptr;
-  QLabel* Copyright = nullptr;  // the maker's link
-  QLabel* Comments = nullptr;   // the description
-  QPushButton* OKButton = nullptr;
-
-  // Before every showing: the description for CurrentLanguage.
-  void FormShow();
-  // The link was clicked: open the maker's site in the browser.
-  void CopyrightClick();
+  explicit AboutBox(QWidget* parent = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,8 +32,22 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildPanel();
-  void BuildLink();
+  void buildPanel();
+  void buildLink();
+  // Before every showing: the description for CurrentLanguage.
+  void showDescription();
+  // The link was clicked: open the maker's site in the browser.
+  void openMakerSite();
+
+  // The components, under the object names Panel1, ProgramIcon, ProductName,
+  // Version, Copyright, Comments and OKButton.
+  QFrame* panel_ = nullptr;
+  QLabel* programIcon_ = nullptr;
+  QLabel* productName_ = nullptr;
+  QLabel* version_ = nullptr;
+  QLabel* link_ = nullptr;
+  QLabel* description_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 
   bool placed_ = false;
 };

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "lang/component_properties.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix {
 

@@ -1,14 +1,19 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
-#include <array>
-#include <string>
-#include <vector>
+#include <utility>
 
 #include "banners/banner_slots.h"
 #include "banners/show_banner.h"
@@ -17,12 +22,15 @@
 #include "core/key_filters.h"
 #include "ui/about_box.h"
 #include "ui/append_lines.h"
-#include "ui/centre_on_screen.h"
+#include "ui/component_names.h"
 #include "ui/error_guard.h"
+#include "ui/hint_tracker.h"
 #include "ui/print_results.h"
 #include "ui/save_results.h"
 #include "ui/typed_key_filter.h"
-#include "ui/window_fonts.h"
+#include "widgets/caption_panel.h"
+#include "widgets/centre_on_screen.h"
+#include "widgets/window_fonts.h"
 
 namespace tarvenix {
 
@@ -30,169 +38,148 @@ namespace {
 
 constexpr QSize kOuterSize(756, 567);
 
-struct EnterRule {
-  QPlainTextEdit* TForm1::*list;
-  void (TForm1::*handler)();
-};
-
-// The read-only fields hand the focus on as soon as they receive it.
-constexpr std::array<EnterRule, 3> kEnterRules = {{
-    {&TForm1::Memo2, &TForm1::Memo2Enter},
-    {&TForm1::Memo3, &TForm1::Memo3Enter},
-    {&TForm1::Memo4, &TForm1::Memo4Enter},
-}};
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), languages_(*this) {
-  setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), languages_(*this) {
+  setObjectName(QLatin1String(component_name::kMainWindow));
   setFont(ClassicSansFont(kWindowFontPixels));
-  BuildLayout();
-  BuildMenu();
-  BuildNonVisualComponents();
-  SetTabOrder();
-  BindCommands();
-  BindFieldEvents();
-  FormCreate();
+  buildLayout();
+  buildMenu();
+  buildNonVisualComponents();
+  orderTabs();
+  bindCommands();
+  bindFieldEvents();
+  startUp();
   resize(kOuterSize);
-  Memo1->setFocus();
+  inputList_->setFocus();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // Widgets that go away below must not reach the handlers any more.
   disconnect(qApp, nullptr, this, nullptr);
   delete hintTracker_;
   hintTracker_ = nullptr;
 }
 
-void TForm1::FormCreate() {
-  languages_.InitLanguage();
-  BannerIndex = 0;
-  Timer1->start();
+void MainWindow::startUp() {
+  LanguageControls controls{inputUnitList_, outputUnitList_, helpPanel_, imperialNote_, {}};
+  controls.items[kGerman] = germanItem_;
+  controls.items[kEnglish] = englishItem_;
+  controls.items[kPolish] = polishItem_;
+  languages_.initLanguage(controls);
+  bannerSlot_ = 0;
+  bannerTimer_->start();
   hintTracker_ = new HintTracker(this);
-  hintTracker_->TrackMenus(*MainMenu1);
-  connect(hintTracker_, &HintTracker::HintChanged, this, &TForm1::DisplayHint);
+  hintTracker_->TrackMenus(*menuBar_);
+  connect(hintTracker_, &HintTracker::HintChanged, this, &MainWindow::displayHint);
 }
 
-void TForm1::ToolButton5Click() { Memo1->clear(); }
+void MainWindow::newValues() { inputList_->clear(); }
 
 // The results of one run reach the list in a single append.
-void TForm1::ToolButton1Click() {
-  const RunOutcome outcome =
-      Calculate(SplitInputLines(Memo1->toPlainText().toStdString()), ComboBox1->currentIndex(),
-                ComboBox2->currentIndex(), Edit1->text().toStdString(), Edit2->text().toStdString(), CurrentLanguage);
-  AppendLines(*Memo2, outcome.lines);
+void MainWindow::calculate() {
+  const RunOutcome outcome = Calculate(SplitInputLines(inputList_->toPlainText().toStdString()),
+                                       inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
+                                       numeratorField_->text().toStdString(),
+                                       denominatorField_->text().toStdString(), CurrentLanguage);
+  AppendLines(*resultsList_, outcome.lines);
   if (outcome.error) throw Error(*outcome.error);
 }
 
-void TForm1::ToolButton2Click() { PrintResults(*Memo2); }
+void MainWindow::print() { PrintResults(*resultsList_); }
 
-void TForm1::ToolButton4Click() { SaveResults(*Memo2, *SaveDialog1); }
+void MainWindow::save() { SaveResults(*resultsList_, *saveDialog_); }
 
-void TForm1::ToolButton3Click() {
-  Memo1->clear();
-  Memo2->clear();
+void MainWindow::clearAll() {
+  inputList_->clear();
+  resultsList_->clear();
 }
 
 // Every language switch ends with the current banner slot in the new language.
-void TForm1::Deutsch1Click() {
-  languages_.SelectLanguage(kGerman, QStringLiteral("Deutsch"), *Deutsch1);
-  ShowCurrentBanner();
+void MainWindow::selectLanguage(LanguageIndex language) {
+  languages_.selectLanguage(language);
+  showCurrentBanner();
 }
 
-void TForm1::English1Click() {
-  languages_.SelectLanguage(kEnglish, QStringLiteral("English"), *English1);
-  ShowCurrentBanner();
-}
-
-void TForm1::Polski1Click() {
-  languages_.SelectLanguage(kPolish, QStringLiteral("Polski"), *Polski1);
-  ShowCurrentBanner();
-}
-
-void TForm1::Oprogramie1Click() {
+void MainWindow::showAbout() {
   if (aboutBox_ != nullptr) aboutBox_->exec();
 }
 
-void TForm1::ComboBox1Change() { languages_.UnitListChanged(*ComboBox1); }
-
-void TForm1::ComboBox2Change() { languages_.UnitListChanged(*ComboBox2); }
-
-void TForm1::Memo2Enter() { Memo1->setFocus(); }
-
-void TForm1::Memo3Enter() { Memo1->setFocus(); }
-
-void TForm1::Memo4Enter() { GroupBox4->setFocus(); }
-
-void TForm1::Edit1Exit(QLineEdit& field) {
+void MainWindow::scaleFieldLeft(QLineEdit& field) {
   field.setText(QString::fromStdString(ScaleFieldExit(field.text().toStdString())));
 }
 
 // Re-centres the banner whenever the panel's width changes (its height is
 // fixed); the first resize, when the window first shows, brings up slot 0.
-void TForm1::Panel1Resize() { ShowCurrentBanner(); }
+void MainWindow::bannerPanelResized() { showCurrentBanner(); }
 
-void TForm1::Timer1Timer() {
-  BannerIndex = NextBannerSlot(BannerIndex);
-  ShowCurrentBanner();
+void MainWindow::nextBanner() {
+  bannerSlot_ = NextBannerSlot(bannerSlot_);
+  showCurrentBanner();
 }
 
 // The browser's answer is not awaited and a failure is not reported.
-void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(BannerLink(CurrentLanguage, BannerIndex))); }
+void MainWindow::openBannerLink() { QDesktopServices::openUrl(QUrl(BannerLink(CurrentLanguage, bannerSlot_))); }
 
 // Centred on the window's outer width, frame included, as the panel spans the
 // client width only. Where the window system reports no frame (no window
 // manager, offscreen) both widths are the same; an X11 window manager adds
 // its frame only after the window first shows, so the first banner is
 // centred on the client width and the next tick takes the frame into account.
-void TForm1::ShowCurrentBanner() {
+void MainWindow::showCurrentBanner() {
   if (bannerStore_ == nullptr) return;
-  ShowBanner(*bannerStore_, CurrentLanguage, BannerIndex, frameGeometry().width(), *Image1,
-             BannerLink(CurrentLanguage, BannerIndex), Panel1->height());
+  ShowBanner(*bannerStore_, CurrentLanguage, bannerSlot_, frameGeometry().width(), *bannerPicture_,
+             BannerLink(CurrentLanguage, bannerSlot_), bannerPanel_->height());
 }
 
-void TForm1::DisplayHint(const QString& hint) { StatusBar1->showMessage(hint); }
+void MainWindow::displayHint(const QString& hint) { statusBar_->showMessage(hint); }
 
-void TForm1::BindFieldEvents() {
-  (new InputListKeyFilter(this))->Watch(*Memo1);
+void MainWindow::bindFieldEvents() {
+  (new InputListKeyFilter(this))->Watch(*inputList_);
   auto* scaleFilter = new ScaleFieldKeyFilter(this);
-  scaleFilter->Watch(*Edit1);
-  scaleFilter->Watch(*Edit2);
-  Panel1->installEventFilter(this);
-  Image1->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, &TForm1::OnFocusChanged);
+  scaleFilter->Watch(*numeratorField_);
+  scaleFilter->Watch(*denominatorField_);
+  bannerPanel_->installEventFilter(this);
+  bannerPicture_->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);
 }
 
 // Focus moves between controls of this window: the scale field left behind
 // gets its exit rule, the read-only field entered passes the focus on.
-void TForm1::OnFocusChanged(QWidget* previous, QWidget* current) {
+void MainWindow::focusChanged(QWidget* previous, QWidget* current) {
   if (current == nullptr || current->window() != this) return;
-  for (QLineEdit* field : {Edit1, Edit2}) {
-    if (previous == field) RunGuarded([&] { Edit1Exit(*field); });
+  for (QLineEdit* field : {numeratorField_, denominatorField_}) {
+    if (previous == field) RunGuarded([&] { scaleFieldLeft(*field); });
   }
-  for (const EnterRule& rule : kEnterRules) {
-    if (current == this->*rule.list) RunGuarded([&] { (this->*rule.handler)(); });
+  // The read-only fields and where each hands the focus.
+  const std::pair<QWidget*, QWidget*> enterRules[] = {
+      {resultsList_, inputList_},
+      {imperialNote_, inputList_},
+      {helpPanel_, scaleGroup_},
+  };
+  for (const auto& [field, next] : enterRules) {
+    if (current == field) RunGuarded([next = next] { next->setFocus(); });
   }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel1 && event->type() == QEvent::Resize) {
-    RunGuarded([this] { Panel1Resize(); });
-  } else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == bannerPanel_ && event->type() == QEvent::Resize) {
+    RunGuarded([this] { bannerPanelResized(); });
+  } else if (watched == bannerPicture_ && event->type() == QEvent::MouseButtonRelease &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    RunGuarded([this] { Image1Click(); });
+    RunGuarded([this] { openBannerLink(); });
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The status bar shows the application's hint only (DisplayHint), not the
+// The status bar shows the application's hint only (displayHint), not the
 // status tips Qt sends on its own.
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) return true;
   return QMainWindow::event(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Centred on the screen when first shown.
   if (!placed_) {

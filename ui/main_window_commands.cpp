@@ -2,15 +2,22 @@
 // their commands runs.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
 #include <array>
 
+#include "ui/component_names.h"
 #include "ui/error_guard.h"
 #include "ui/main_window.h"
-#include "ui/menu_style.h"
-#include "ui/new_component.h"
-#include "ui/window_fonts.h"
+#include "widgets/menu_style.h"
+#include "widgets/new_component.h"
+#include "widgets/save_dialog.h"
+#include "widgets/window_fonts.h"
 
 namespace tarvenix {
 
@@ -24,145 +31,144 @@ constexpr int kSeparatorWidth = 8;
 constexpr int kTimerInterval = 2500;
 constexpr int kCoolBarHeight = 48;
 
-using ActionMember = QAction* TForm1::*;
-using Handler = void (TForm1::*)();
-
 struct ToolBarEntry {
-  ActionMember button;
+  QAction** button;  // where the window keeps it; nullptr for a separator
   const char* name;
   int image;  // index into the toolbar images, or kNoImage for a separator
 };
 
-// Left to right.
-constexpr std::array<ToolBarEntry, 8> kToolBar = {{
-    {&TForm1::ToolButton5, "ToolButton5", 4},
-    {&TForm1::ToolButton8, "ToolButton8", kNoImage},
-    {&TForm1::ToolButton1, "ToolButton1", 0},
-    {&TForm1::ToolButton7, "ToolButton7", kNoImage},
-    {&TForm1::ToolButton2, "ToolButton2", 1},
-    {&TForm1::ToolButton4, "ToolButton4", 3},
-    {&TForm1::ToolButton6, "ToolButton6", kNoImage},
-    {&TForm1::ToolButton3, "ToolButton3", 2},
-}};
-
 struct MenuEntry {
-  ActionMember item;
+  QAction** item;
   const char* name;
   int image;  // index into the menu images
 };
-
-constexpr std::array<MenuEntry, 5> kOptionsMenu = {{
-    {&TForm1::Nowewartoci1, "Nowewartoci1", 5},
-    {&TForm1::Przelicz1, "Przelicz1", 4},
-    {&TForm1::Drukuj1, "Drukuj1", 3},
-    {&TForm1::Zapiszdopliku1, "Zapiszdopliku1", 7},
-    {&TForm1::Wyczy1, "Wyczy1", 6},
-}};
-
-// Independent check items: checking one leaves the others as they are.
-constexpr std::array<MenuEntry, 3> kLanguageMenu = {{
-    {&TForm1::Deutsch1, "Deutsch1", 1},
-    {&TForm1::English1, "English1", 0},
-    {&TForm1::Polski1, "Polski1", 2},
-}};
-
-struct CommandBinding {
-  ActionMember command;
-  Handler handler;
-};
-
-// A menu item and its toolbar button share one handler.
-constexpr std::array<CommandBinding, 14> kCommands = {{
-    {&TForm1::ToolButton5, &TForm1::ToolButton5Click},
-    {&TForm1::Nowewartoci1, &TForm1::ToolButton5Click},
-    {&TForm1::ToolButton1, &TForm1::ToolButton1Click},
-    {&TForm1::Przelicz1, &TForm1::ToolButton1Click},
-    {&TForm1::ToolButton2, &TForm1::ToolButton2Click},
-    {&TForm1::Drukuj1, &TForm1::ToolButton2Click},
-    {&TForm1::ToolButton4, &TForm1::ToolButton4Click},
-    {&TForm1::Zapiszdopliku1, &TForm1::ToolButton4Click},
-    {&TForm1::ToolButton3, &TForm1::ToolButton3Click},
-    {&TForm1::Wyczy1, &TForm1::ToolButton3Click},
-    {&TForm1::Deutsch1, &TForm1::Deutsch1Click},
-    {&TForm1::English1, &TForm1::English1Click},
-    {&TForm1::Polski1, &TForm1::Polski1Click},
-    {&TForm1::Oprogramie1, &TForm1::Oprogramie1Click},
-}};
 
 QIcon ToolBarImage(int index) { return QIcon(QStringLiteral(":/icons/toolbar/tb%1.svg").arg(index)); }
 QIcon MenuImage(int index) { return QIcon(QStringLiteral(":/icons/menu/mn%1.svg").arg(index)); }
 
 }  // namespace
 
-QWidget* TForm1::BuildToolBar() {
-  CoolBar1 = NewComponent<QFrame>(this, "CoolBar1");
-  CoolBar1->setFixedHeight(kCoolBarHeight);
-  CoolBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-  auto* band = new QHBoxLayout(CoolBar1);
-  band->setContentsMargins(2, 2, 2, 2);
-  ToolBar1 = NewComponent<QToolBar>(CoolBar1, "ToolBar1");
-  ToolBar1->setIconSize(QSize(kToolBarImagePixels, kToolBarImagePixels));
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ToolBar1->setMovable(false);
-  ToolBar1->setFloatable(false);
-  for (const ToolBarEntry& entry : kToolBar) {
-    QAction* button = nullptr;
+QWidget* MainWindow::buildToolBar() {
+  using namespace component_name;
+  // Left to right.
+  const std::array<ToolBarEntry, 8> entries = {{
+      {&newValuesButton_, kNewValuesButton, 4},
+      {nullptr, kSeparatorAfterNewValues, kNoImage},
+      {&calculateButton_, kCalculateButton, 0},
+      {nullptr, kSeparatorAfterCalculate, kNoImage},
+      {&printButton_, kPrintButton, 1},
+      {&saveButton_, kSaveButton, 3},
+      {nullptr, kSeparatorBeforeClear, kNoImage},
+      {&clearButton_, kClearButton, 2},
+  }};
+  auto* band = NewComponent<QFrame>(this, kToolBand);
+  band->setFixedHeight(kCoolBarHeight);
+  band->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  auto* row = new QHBoxLayout(band);
+  row->setContentsMargins(2, 2, 2, 2);
+  toolBar_ = NewComponent<QToolBar>(band, kToolBar);
+  toolBar_->setIconSize(QSize(kToolBarImagePixels, kToolBarImagePixels));
+  toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolBar_->setMovable(false);
+  toolBar_->setFloatable(false);
+  for (const ToolBarEntry& entry : entries) {
     if (entry.image == kNoImage) {
-      button = ToolBar1->addSeparator();
-      button->setObjectName(QLatin1String(entry.name));
-      ToolBar1->widgetForAction(button)->setFixedWidth(kSeparatorWidth);
-    } else {
-      button = NewComponent<QAction>(ToolBar1, entry.name);
-      button->setIcon(ToolBarImage(entry.image));
-      button->setText(QLatin1String(entry.name));
-      ToolBar1->addAction(button);
-      QWidget* face = ToolBar1->widgetForAction(button);
-      face->setFixedSize(kToolButtonWidth, kToolButtonHeight);
-      face->setFocusPolicy(Qt::NoFocus);
+      QAction* separator = toolBar_->addSeparator();
+      separator->setObjectName(QLatin1String(entry.name));
+      toolBar_->widgetForAction(separator)->setFixedWidth(kSeparatorWidth);
+      continue;
     }
-    this->*entry.button = button;
+    auto* button = NewComponent<QAction>(toolBar_, entry.name);
+    button->setIcon(ToolBarImage(entry.image));
+    button->setText(QLatin1String(entry.name));
+    toolBar_->addAction(button);
+    QWidget* face = toolBar_->widgetForAction(button);
+    face->setFixedSize(kToolButtonWidth, kToolButtonHeight);
+    face->setFocusPolicy(Qt::NoFocus);
+    *entry.button = button;
   }
-  band->addWidget(ToolBar1);
-  band->addStretch(1);
-  return CoolBar1;
+  row->addWidget(toolBar_);
+  row->addStretch(1);
+  return band;
 }
 
-void TForm1::BuildMenu() {
-  MainMenu1 = NewComponent<QMenuBar>(this, "MainMenu1");
-  setMenuBar(MainMenu1);
+void MainWindow::buildMenu() {
+  using namespace component_name;
+  const std::array<MenuEntry, 5> options = {{
+      {&newValuesItem_, kNewValuesItem, 5},
+      {&calculateItem_, kCalculateItem, 4},
+      {&printItem_, kPrintItem, 3},
+      {&saveItem_, kSaveItem, 7},
+      {&clearItem_, kClearItem, 6},
+  }};
+  // Independent check items: checking one leaves the others as they are.
+  const std::array<MenuEntry, 3> languages = {{
+      {&germanItem_, kGermanItem, 1},
+      {&englishItem_, kEnglishItem, 0},
+      {&polishItem_, kPolishItem, 2},
+  }};
+  menuBar_ = NewComponent<QMenuBar>(this, kMenuBar);
+  setMenuBar(menuBar_);
   const auto addMenu = [this](const char* name, const auto& entries, bool checkable) {
-    auto* menu = NewComponent<QMenu>(MainMenu1, name);
+    auto* menu = NewComponent<QMenu>(menuBar_, name);
     menu->setStyle(&MenuStyle::Instance());
     menu->setFont(ClassicSansFont(kWindowFontPixels));
     for (const MenuEntry& entry : entries) {
-      QAction* item = NewComponent<QAction>(menu, entry.name);
+      auto* item = NewComponent<QAction>(menu, entry.name);
       item->setIcon(MenuImage(entry.image));
       item->setCheckable(checkable);
       menu->addAction(item);
-      this->*entry.item = item;
+      *entry.item = item;
     }
-    MainMenu1->addMenu(menu);
-    return menu;
+    menuBar_->addMenu(menu);
   };
-  Opcje1 = addMenu("Opcje1", kOptionsMenu, false);
-  Jzyk1 = addMenu("Jzyk1", kLanguageMenu, true);
-  Oprogramie1 = NewComponent<QAction>(MainMenu1, "Oprogramie1");
-  MainMenu1->addAction(Oprogramie1);
+  addMenu(kOptionsMenu, options, false);
+  addMenu(kLanguageMenu, languages, true);
+  aboutItem_ = NewComponent<QAction>(menuBar_, kAboutItem);
+  menuBar_->addAction(aboutItem_);
 }
 
-void TForm1::BuildNonVisualComponents() {
-  Timer1 = NewComponent<QTimer>(this, "Timer1");
-  Timer1->setInterval(kTimerInterval);
-  SaveDialog1 = NewComponent<TSaveDialog>(this, "SaveDialog1");
+void MainWindow::buildNonVisualComponents() {
+  bannerTimer_ = NewComponent<QTimer>(this, component_name::kBannerTimer);
+  bannerTimer_->setInterval(kTimerInterval);
+  saveDialog_ = NewComponent<TSaveDialog>(this, component_name::kSaveDialog);
 }
 
-void TForm1::BindCommands() {
-  for (const CommandBinding& binding : kCommands) {
-    connect(this->*binding.command, &QAction::triggered, this, Guarded(this, binding.handler));
+void MainWindow::bindCommands() {
+  struct CommandBinding {
+    QAction* command;
+    void (MainWindow::*handler)();
+  };
+  // A menu item and its toolbar button share one handler.
+  const std::array<CommandBinding, 11> commands = {{
+      {newValuesButton_, &MainWindow::newValues},
+      {newValuesItem_, &MainWindow::newValues},
+      {calculateButton_, &MainWindow::calculate},
+      {calculateItem_, &MainWindow::calculate},
+      {printButton_, &MainWindow::print},
+      {printItem_, &MainWindow::print},
+      {saveButton_, &MainWindow::save},
+      {saveItem_, &MainWindow::save},
+      {clearButton_, &MainWindow::clearAll},
+      {clearItem_, &MainWindow::clearAll},
+      {aboutItem_, &MainWindow::showAbout},
+  }};
+  for (const CommandBinding& binding : commands) {
+    connect(binding.command, &QAction::triggered, this, Guarded(this, binding.handler));
   }
-  connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &TForm1::ComboBox1Change));
-  connect(ComboBox2, &QComboBox::activated, this, Guarded(this, &TForm1::ComboBox2Change));
-  connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
+  const std::array<std::pair<QAction*, LanguageIndex>, 3> languageItems = {{
+      {germanItem_, kGerman},
+      {englishItem_, kEnglish},
+      {polishItem_, kPolish},
+  }};
+  for (const auto& [item, language] : languageItems) {
+    connect(item, &QAction::triggered, this,
+            [this, language = language] { RunGuarded([&] { selectLanguage(language); }); });
+  }
+  for (QComboBox* list : {inputUnitList_, outputUnitList_}) {
+    connect(list, &QComboBox::activated, this, [this, list] { RunGuarded([&] { languages_.unitPicked(*list); }); });
+  }
+  connect(bannerTimer_, &QTimer::timeout, this, Guarded(this, &MainWindow::nextBanner));
 }
 
 }  // namespace tarvenix

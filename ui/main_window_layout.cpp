@@ -1,14 +1,21 @@
 // The controls of the main window and where they sit.
 
-#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "ui/component_names.h"
 #include "ui/main_window.h"
-#include "ui/new_component.h"
-#include "ui/window_colours.h"
-#include "ui/window_fonts.h"
+#include "widgets/caption_panel.h"
+#include "widgets/new_component.h"
+#include "widgets/window_colours.h"
+#include "widgets/window_fonts.h"
 
 namespace tarvenix {
 
@@ -54,45 +61,46 @@ QBoxLayout* Stack(QBoxLayout* layout, int margin) {
 
 }  // namespace
 
-void TForm1::BuildLayout() {
+void MainWindow::buildLayout() {
   auto* client = new QWidget(this);
   QBoxLayout* rows = Stack(new QVBoxLayout(client), 0);
-  rows->addWidget(BuildBannerPanel());
-  rows->addWidget(BuildUnitAndScalePanel());
-  rows->addWidget(BuildToolBar());
-  rows->addWidget(BuildValuesGroup(), 1);
+  rows->addWidget(buildBannerPanel());
+  rows->addWidget(buildUnitAndScalePanel());
+  rows->addWidget(buildToolBar());
+  rows->addWidget(buildValuesGroup(), 1);
   setCentralWidget(client);
-  BuildStatusBar();
+  buildStatusBar();
 }
 
-QWidget* TForm1::BuildBannerPanel() {
-  Panel1 = NewComponent<CaptionPanel>(this, "Panel1");
-  Panel1->setFixedHeight(kBannerPanelHeight);
-  Panel1->setFrameShape(QFrame::NoFrame);
-  Panel1->setAutoFillBackground(true);
-  SetColour(*Panel1, QPalette::Window, Qt::white);
-  Image1 = NewComponent<QLabel>(Panel1, "Image1");
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setGeometry(0, 0, 0, 0);
-  return Panel1;
+QWidget* MainWindow::buildBannerPanel() {
+  bannerPanel_ = NewComponent<CaptionPanel>(this, component_name::kBannerPanel);
+  bannerPanel_->setFixedHeight(kBannerPanelHeight);
+  bannerPanel_->setFrameShape(QFrame::NoFrame);
+  bannerPanel_->setAutoFillBackground(true);
+  SetColour(*bannerPanel_, QPalette::Window, Qt::white);
+  bannerPicture_ = NewComponent<QLabel>(bannerPanel_, component_name::kBannerPicture);
+  bannerPicture_->setCursor(Qt::PointingHandCursor);
+  bannerPicture_->setGeometry(0, 0, 0, 0);
+  return bannerPanel_;
 }
 
-QWidget* TForm1::BuildUnitAndScalePanel() {
-  Panel3 = NewComponent<CaptionPanel>(this, "Panel3");
-  Panel3->setFixedHeight(kUnitPanelHeight);
-  Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  QBoxLayout* columns = Stack(new QHBoxLayout(Panel3), Panel3->frameWidth());
-  columns->addWidget(BuildUnitGroup("GroupBox1", 214, Label1, "Label1", ComboBox1, "ComboBox1", 67));
-  columns->addWidget(BuildUnitGroup("GroupBox3", 200, Label2, "Label2", ComboBox2, "ComboBox2", 65));
-  columns->addWidget(BuildScaleGroup(), 1);
-  return Panel3;
+QWidget* MainWindow::buildUnitAndScalePanel() {
+  unitPanel_ = NewComponent<CaptionPanel>(this, component_name::kUnitPanel);
+  unitPanel_->setFixedHeight(kUnitPanelHeight);
+  unitPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QBoxLayout* columns = Stack(new QHBoxLayout(unitPanel_), unitPanel_->frameWidth());
+  using namespace component_name;
+  columns->addWidget(buildUnitGroup(kInputUnitGroup, 214, kInputUnitLabel, inputUnitList_, kInputUnitList, 67));
+  columns->addWidget(buildUnitGroup(kOutputUnitGroup, 200, kOutputUnitLabel, outputUnitList_, kOutputUnitList, 65));
+  columns->addWidget(buildScaleGroup(), 1);
+  return unitPanel_;
 }
 
-QGroupBox* TForm1::BuildUnitGroup(const char* groupName, int width, QLabel*& label, const char* labelName,
-                                  QComboBox*& list, const char* listName, int listWidth) {
-  auto* group = NewComponent<QGroupBox>(Panel3, groupName);
+QGroupBox* MainWindow::buildUnitGroup(const char* groupName, int width, const char* labelName, QComboBox*& list,
+                                      const char* listName, int listWidth) {
+  auto* group = NewComponent<QGroupBox>(unitPanel_, groupName);
   group->setFixedWidth(width);
-  label = NewComponent<QLabel>(group, labelName);
+  auto* label = NewComponent<QLabel>(group, labelName);
   Place(*label, {16, 30, 58}, 13);
   list = NewComponent<QComboBox>(group, listName);
   list->setEditable(false);
@@ -100,59 +108,60 @@ QGroupBox* TForm1::BuildUnitGroup(const char* groupName, int width, QLabel*& lab
   return group;
 }
 
-QGroupBox* TForm1::BuildScaleGroup() {
-  GroupBox4 = NewComponent<QGroupBox>(Panel3, "GroupBox4");
-  GroupBox4->setFocusPolicy(Qt::ClickFocus);
-  Label3 = NewComponent<QLabel>(GroupBox4, "Label3");
-  Place(*Label3, {28, 14, 160}, 16);
-  SetColour(*Label3, QPalette::WindowText, kNavy);
-  Edit1 = NewComponent<QLineEdit>(GroupBox4, "Edit1");
-  Place(*Edit1, {32, 36, 39}, kFieldHeight);
-  Label4 = NewComponent<QLabel>(GroupBox4, "Label4");
-  Label4->setFont(ClassicSansFont(kListFontPixels));
-  Place(*Label4, {74, 38, 7}, 16);
-  Edit2 = NewComponent<QLineEdit>(GroupBox4, "Edit2");
-  Place(*Edit2, {82, 36, 43}, kFieldHeight);
-  return GroupBox4;
+QGroupBox* MainWindow::buildScaleGroup() {
+  scaleGroup_ = NewComponent<QGroupBox>(unitPanel_, component_name::kScaleGroup);
+  scaleGroup_->setFocusPolicy(Qt::ClickFocus);
+  auto* scaleLabel = NewComponent<QLabel>(scaleGroup_, component_name::kScaleLabel);
+  Place(*scaleLabel, {28, 14, 160}, 16);
+  SetColour(*scaleLabel, QPalette::WindowText, kNavy);
+  numeratorField_ = NewComponent<QLineEdit>(scaleGroup_, component_name::kNumeratorField);
+  Place(*numeratorField_, {32, 36, 39}, kFieldHeight);
+  auto* slash = NewComponent<QLabel>(scaleGroup_, component_name::kScaleSlash);
+  slash->setFont(ClassicSansFont(kListFontPixels));
+  Place(*slash, {74, 38, 7}, 16);
+  denominatorField_ = NewComponent<QLineEdit>(scaleGroup_, component_name::kDenominatorField);
+  Place(*denominatorField_, {82, 36, 43}, kFieldHeight);
+  return scaleGroup_;
 }
 
-QWidget* TForm1::BuildValuesGroup() {
-  GroupBox2 = NewComponent<QGroupBox>(this, "GroupBox2");
-  QBoxLayout* columns = Stack(new QHBoxLayout(GroupBox2), 2);
-  Memo1 = NewTextList(GroupBox2, "Memo1", false, true);
-  Memo1->setFixedWidth(kInputListWidth);
-  columns->addWidget(Memo1);
-  Memo2 = NewTextList(GroupBox2, "Memo2", true, true);
-  columns->addWidget(Memo2, 1);
-  columns->addWidget(BuildNotesGroup());
-  return GroupBox2;
+QWidget* MainWindow::buildValuesGroup() {
+  valuesGroup_ = NewComponent<QGroupBox>(this, component_name::kValuesGroup);
+  QBoxLayout* columns = Stack(new QHBoxLayout(valuesGroup_), 2);
+  inputList_ = NewTextList(valuesGroup_, component_name::kInputList, false, true);
+  inputList_->setFixedWidth(kInputListWidth);
+  columns->addWidget(inputList_);
+  resultsList_ = NewTextList(valuesGroup_, component_name::kResultsList, true, true);
+  columns->addWidget(resultsList_, 1);
+  columns->addWidget(buildNotesGroup());
+  return valuesGroup_;
 }
 
-QGroupBox* TForm1::BuildNotesGroup() {
-  GroupBox5 = NewComponent<QGroupBox>(GroupBox2, "GroupBox5");
-  GroupBox5->setFixedWidth(kNotesGroupWidth);
-  QBoxLayout* rows = Stack(new QVBoxLayout(GroupBox5), 2);
-  Memo3 = NewTextList(GroupBox5, "Memo3", true, false);
-  Memo3->setFixedHeight(kImperialNoteHeight);
-  SetColour(*Memo3, QPalette::Base, Memo3->palette().color(QPalette::ToolTipBase));
-  rows->addWidget(Memo3);
-  Memo4 = NewTextList(GroupBox5, "Memo4", true, true);
-  Memo4->setFont(ClassicSansFont(kListFontPixels, true));
-  SetColour(*Memo4, QPalette::Base, kNavy);
-  SetColour(*Memo4, QPalette::Text, Qt::white);
-  rows->addWidget(Memo4, 1);
-  return GroupBox5;
+QGroupBox* MainWindow::buildNotesGroup() {
+  auto* notes = NewComponent<QGroupBox>(valuesGroup_, component_name::kNotesGroup);
+  notes->setFixedWidth(kNotesGroupWidth);
+  QBoxLayout* rows = Stack(new QVBoxLayout(notes), 2);
+  imperialNote_ = NewTextList(notes, component_name::kImperialNote, true, false);
+  imperialNote_->setFixedHeight(kImperialNoteHeight);
+  SetColour(*imperialNote_, QPalette::Base, imperialNote_->palette().color(QPalette::ToolTipBase));
+  rows->addWidget(imperialNote_);
+  helpPanel_ = NewTextList(notes, component_name::kHelpPanel, true, true);
+  helpPanel_->setFont(ClassicSansFont(kListFontPixels, true));
+  SetColour(*helpPanel_, QPalette::Base, kNavy);
+  SetColour(*helpPanel_, QPalette::Text, Qt::white);
+  rows->addWidget(helpPanel_, 1);
+  return notes;
 }
 
-void TForm1::BuildStatusBar() {
-  StatusBar1 = NewComponent<QStatusBar>(this, "StatusBar1");
-  StatusBar1->setFixedHeight(kStatusBarHeight);
-  setStatusBar(StatusBar1);
+void MainWindow::buildStatusBar() {
+  statusBar_ = NewComponent<QStatusBar>(this, component_name::kStatusBar);
+  statusBar_->setFixedHeight(kStatusBarHeight);
+  setStatusBar(statusBar_);
 }
 
-void TForm1::SetTabOrder() {
-  QWidget* const order[] = {Memo1, Memo2, Memo4, Memo3, ComboBox1, ComboBox2, Edit1, Edit2};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+void MainWindow::orderTabs() {
+  QWidget* const order[] = {inputList_,       resultsList_,    helpPanel_,      imperialNote_,
+                            inputUnitList_,   outputUnitList_, numeratorField_, denominatorField_};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace tarvenix

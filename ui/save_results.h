@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/save_dialog.h"
+#include "widgets/save_dialog.h"
 
 namespace tarvenix {
 

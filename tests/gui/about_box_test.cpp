@@ -43,12 +43,12 @@ class AboutBoxTest : public MainWindowTest {
   }
 
   bool WhileShown(const std::function<void()>& steps) {
-    return WhileShown([this] { form->Oprogramie1Click(); }, steps);
+    return WhileShown([this] { form->showAbout(); }, steps);
   }
 
   void ClickAboutInTheMenuBar() {
-    QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {},
-                      form->MainMenu1->actionGeometry(form->Oprogramie1).center());
+    QTest::mouseClick(Named<QMenuBar>("MainMenu1"), Qt::LeftButton, {},
+                      Named<QMenuBar>("MainMenu1")->actionGeometry(Named<QAction>("Oprogramie1")).center());
   }
 
   QWidget* KeyTarget() const { return aboutBox->focusWidget() ? aboutBox->focusWidget() : aboutBox; }
@@ -59,13 +59,13 @@ TEST_F(AboutBoxTest, TheAboutEntryShowsTheBoxModallyWithItsFixedTexts) {
     EXPECT_TRUE(aboutBox->isModal());
     EXPECT_EQ(aboutBox->objectName(), "AboutBox");
     EXPECT_EQ(aboutBox->windowTitle(), "Tarvenix modelarski");
-    EXPECT_EQ(aboutBox->ProductName->text(), "Tarvenix");
-    EXPECT_EQ(aboutBox->Version->text(), "1.1");
-    EXPECT_EQ(aboutBox->Copyright->text(), "tarvenix.example.org");
-    EXPECT_EQ(aboutBox->OKButton->text(), "OK");
-    EXPECT_TRUE(aboutBox->OKButton->isDefault());
-    EXPECT_EQ(aboutBox->ProgramIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-    QTest::mouseClick(aboutBox->OKButton, Qt::LeftButton);
+    EXPECT_EQ(AboutNamed<QLabel>("ProductName")->text(), "Tarvenix");
+    EXPECT_EQ(AboutNamed<QLabel>("Version")->text(), "1.1");
+    EXPECT_EQ(AboutNamed<QLabel>("Copyright")->text(), "tarvenix.example.org");
+    EXPECT_EQ(AboutNamed<QPushButton>("OKButton")->text(), "OK");
+    EXPECT_TRUE(AboutNamed<QPushButton>("OKButton")->isDefault());
+    EXPECT_EQ(AboutNamed<QLabel>("ProgramIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    QTest::mouseClick(AboutNamed<QPushButton>("OKButton"), Qt::LeftButton);
   });
   EXPECT_TRUE(closed);
 }
@@ -77,40 +77,41 @@ TEST_F(AboutBoxTest, IsAFixedSizeDialogWithItsControlsInPlace) {
   EXPECT_FALSE(aboutBox->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(aboutBox->windowFlags() & Qt::WindowCloseButtonHint);
   const std::pair<QWidget*, QPoint> kPlaces[] = {
-      {aboutBox->Panel1, {8, 8}},       {aboutBox->ProgramIcon, {8, 8}}, {aboutBox->ProductName, {50, 18}},
-      {aboutBox->Version, {94, 18}},    {aboutBox->Copyright, {64, 50}}, {aboutBox->Comments, {8, 76}},
-      {aboutBox->OKButton, {81, 158}},
+      {AboutNamed<QFrame>("Panel1"), {8, 8}},           {AboutNamed<QLabel>("ProgramIcon"), {8, 8}},
+      {AboutNamed<QLabel>("ProductName"), {50, 18}},    {AboutNamed<QLabel>("Version"), {94, 18}},
+      {AboutNamed<QLabel>("Copyright"), {64, 50}},      {AboutNamed<QLabel>("Comments"), {8, 76}},
+      {AboutNamed<QPushButton>("OKButton"), {81, 158}},
   };
   for (const auto& [control, at] : kPlaces) EXPECT_EQ(control->pos(), at) << control->objectName().toStdString();
-  EXPECT_EQ(aboutBox->Panel1->size(), QSize(231, 139));
-  EXPECT_EQ(aboutBox->OKButton->size(), QSize(75, 25));
-  const QFont link = aboutBox->Copyright->font();
+  EXPECT_EQ(AboutNamed<QFrame>("Panel1")->size(), QSize(231, 139));
+  EXPECT_EQ(AboutNamed<QPushButton>("OKButton")->size(), QSize(75, 25));
+  const QFont link = AboutNamed<QLabel>("Copyright")->font();
   EXPECT_TRUE(link.bold() && link.underline());
-  EXPECT_EQ(aboutBox->Copyright->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  EXPECT_EQ(aboutBox->Copyright->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(AboutNamed<QLabel>("Copyright")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(AboutNamed<QLabel>("Copyright")->cursor().shape(), Qt::PointingHandCursor);
 }
 
 struct Description {
-  QAction* TForm1::*language;
+  const char* language;
   const char* text;
 };
 
 const Description kDescriptions[] = {
-    {&TForm1::Deutsch1,
+    {"Deutsch1",
      "Ein kleines Programm, dass die rasche Umrechnung von Maßstaeben und Masseinheiten ermöglicht."},
-    {&TForm1::Polski1, "Prosty program ułatwiający przeliczanie wymiarów i jednostek z uwzględnieniem skali."},
-    {&TForm1::English1, "Small application allowing fast scales and unit of measures conversion."},
+    {"Polski1", "Prosty program ułatwiający przeliczanie wymiarów i jednostek z uwzględnieniem skali."},
+    {"English1", "Small application allowing fast scales and unit of measures conversion."},
 };
 
 TEST_F(AboutBoxTest, EachShowingDescribesTheProgramInTheLanguageInEffect) {
   for (const Description& description : kDescriptions) {
-    ChooseMenuItem(form->Jzyk1, (*form).*description.language);
+    ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>(description.language));
     WhileShown([&] {
-      EXPECT_EQ(aboutBox->Comments->text(), QString::fromUtf8(description.text));
+      EXPECT_EQ(AboutNamed<QLabel>("Comments")->text(), QString::fromUtf8(description.text));
       EXPECT_EQ(aboutBox->windowTitle(), "Tarvenix modelarski");
-      EXPECT_TRUE(aboutBox->Comments->wordWrap());
-      EXPECT_EQ(aboutBox->Comments->width(), 213);
-      EXPECT_GE(aboutBox->Comments->height(), aboutBox->Comments->heightForWidth(213));
+      EXPECT_TRUE(AboutNamed<QLabel>("Comments")->wordWrap());
+      EXPECT_EQ(AboutNamed<QLabel>("Comments")->width(), 213);
+      EXPECT_GE(AboutNamed<QLabel>("Comments")->height(), AboutNamed<QLabel>("Comments")->heightForWidth(213));
     });
   }
 }
@@ -127,7 +128,7 @@ TEST_F(AboutBoxTest, EnterOKAndTheCloseButtonCloseItEscDoesNot) {
       {"Return", press(Qt::Key_Return), true},
       {"Enter", press(Qt::Key_Enter), true},
       {"Escape", press(Qt::Key_Escape), false},
-      {"OK clicked", [this] { QTest::mouseClick(aboutBox->OKButton, Qt::LeftButton); }, true},
+      {"OK clicked", [this] { QTest::mouseClick(AboutNamed<QPushButton>("OKButton"), Qt::LeftButton); }, true},
       {"close button", [this] { aboutBox->close(); }, true},
   };
   for (const Closing& way : kWays) EXPECT_EQ(WhileShown(way.act), way.closes) << way.how;
@@ -136,9 +137,9 @@ TEST_F(AboutBoxTest, EnterOKAndTheCloseButtonCloseItEscDoesNot) {
 TEST_F(AboutBoxTest, TheLinkOpensTheMakersSiteAndLeavesTheBoxOpen) {
   const UrlCatcher browser;
   const bool closed = WhileShown([this] {
-    QTest::mouseClick(aboutBox->Copyright, Qt::LeftButton);
+    QTest::mouseClick(AboutNamed<QLabel>("Copyright"), Qt::LeftButton);
     EXPECT_TRUE(aboutBox->isVisible());
-    QTest::mouseClick(aboutBox->ProductName, Qt::LeftButton);
+    QTest::mouseClick(AboutNamed<QLabel>("ProductName"), Qt::LeftButton);
   });
   EXPECT_FALSE(closed);
   EXPECT_EQ(browser.Opened(), QStringList{kMakerSite});
@@ -150,14 +151,14 @@ TEST_F(AboutBoxTest, ThePointerOnTheLinkShowsItsTooltipAndTheSameTextInTheStatus
     // under it, whatever lies on top; so the main window moves out from under
     // the box.
     form->move(form->x(), aboutBox->frameGeometry().bottom() + 10);
-    QLabel* link = aboutBox->Copyright;
+    QLabel* link = AboutNamed<QLabel>("Copyright");
     PointAt(link);
     EXPECT_EQ(StatusText(), kLinkTooltip);
     QHelpEvent rest(QEvent::ToolTip, link->rect().center(), link->mapToGlobal(link->rect().center()));
     QApplication::sendEvent(link, &rest);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), kLinkTooltip);
-    PointAt(aboutBox->OKButton);
+    PointAt(AboutNamed<QPushButton>("OKButton"));
     EXPECT_EQ(StatusText(), "");
     QToolTip::hideText();
   });

@@ -13,29 +13,29 @@ namespace {
 using CalculateTest = MainWindowTest;
 
 // The modeller's typical request: two values typed, scale 1 / 50.
-void TypeTypicalRequest(TForm1& form) {
-  QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton);
-  QTest::keyClicks(form.Memo1, "5000");
-  QTest::keyClick(form.Memo1, Qt::Key_Return);
-  QTest::keyClicks(form.Memo1, "12,5");
+void TypeTypicalRequest(QPlainTextEdit* inputList) {
+  QTest::mouseClick(inputList->viewport(), Qt::LeftButton);
+  QTest::keyClicks(inputList, "5000");
+  QTest::keyClick(inputList, Qt::Key_Return);
+  QTest::keyClicks(inputList, "12,5");
 }
 
 const QString kTypicalResults = "***** Skala 1 / 50 *****\n5000 mm = 100.000 mm\n12.5 mm = 0.250 mm";
 
 TEST_F(CalculateTest, ToolbarButtonAppendsHeaderAndResults) {
-  RetypeField(form->Edit2, "50");
-  TypeTypicalRequest(*form);
-  ClickToolButton(form->ToolButton1);
-  EXPECT_EQ(form->Memo2->toPlainText(), kTypicalResults);
-  EXPECT_EQ(form->Memo1->toPlainText(), "5000\n12.5");
+  RetypeField(Named<QLineEdit>("Edit2"), "50");
+  TypeTypicalRequest(Named<QPlainTextEdit>("Memo1"));
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kTypicalResults);
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "5000\n12.5");
 }
 
 TEST_F(CalculateTest, MenuItemRunsTheSameCommandAndResultsAccumulate) {
-  RetypeField(form->Edit2, "50");
-  TypeTypicalRequest(*form);
-  ChooseMenuItem(form->Opcje1, form->Przelicz1);
-  ChooseMenuItem(form->Opcje1, form->Przelicz1);
-  EXPECT_EQ(form->Memo2->toPlainText(), kTypicalResults + "\n" + kTypicalResults);
+  RetypeField(Named<QLineEdit>("Edit2"), "50");
+  TypeTypicalRequest(Named<QPlainTextEdit>("Memo1"));
+  ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Przelicz1"));
+  ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Przelicz1"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kTypicalResults + "\n" + kTypicalResults);
 }
 
 struct RunCase {
@@ -60,46 +60,47 @@ const RunCase kRuns[] = {
 
 TEST_F(CalculateTest, RunsConvertEveryValidLineOfTheInputList) {
   for (const RunCase& run : kRuns) {
-    form->ToolButton3Click();
-    form->Memo1->setPlainText(run.input);
-    form->ComboBox1->setCurrentIndex(run.inputUnit);
-    form->ComboBox2->setCurrentIndex(run.outputUnit);
-    form->Edit1->setText(run.numerator);
-    form->Edit2->setText(run.denominator);
-    ClickToolButton(form->ToolButton1);
-    EXPECT_EQ(form->Memo2->toPlainText(), run.results) << "input: " << run.input;
+    form->clearAll();
+    Named<QPlainTextEdit>("Memo1")->setPlainText(run.input);
+    Named<QComboBox>("ComboBox1")->setCurrentIndex(run.inputUnit);
+    Named<QComboBox>("ComboBox2")->setCurrentIndex(run.outputUnit);
+    Named<QLineEdit>("Edit1")->setText(run.numerator);
+    Named<QLineEdit>("Edit2")->setText(run.denominator);
+    ClickToolButton(Named<QAction>("ToolButton1"));
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), run.results) << "input: " << run.input;
   }
 }
 
 // A value wider than the input list wraps on screen but stays one value.
 TEST_F(CalculateTest, ReadsTheLinesAsTypedNotAsWrapped) {
   const QString wide = "123456789012345678901234567890";
-  QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton);
-  QTest::keyClicks(form->Memo1, wide);
-  const QTextBlock block = form->Memo1->document()->firstBlock();
+  QTest::mouseClick(Named<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
+  QTest::keyClicks(Named<QPlainTextEdit>("Memo1"), wide);
+  const QTextBlock block = Named<QPlainTextEdit>("Memo1")->document()->firstBlock();
   ASSERT_GT(block.layout()->lineCount(), 1) << "the value should wrap in the list";
-  ClickToolButton(form->ToolButton1);
-  const QStringList results = Lines(form->Memo2->toPlainText());
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  const QStringList results = Lines(Named<QPlainTextEdit>("Memo2")->toPlainText());
   ASSERT_EQ(results.size(), 2);
   EXPECT_TRUE(results[1].startsWith(wide + " mm = 123456789012345678")) << results[1].toStdString();
 }
 
 TEST_F(CalculateTest, NewValuesEmptiesTheInputListAndClearEmptiesBoth) {
-  TypeTypicalRequest(*form);
-  ClickToolButton(form->ToolButton1);
-  ClickToolButton(form->ToolButton5);
-  EXPECT_EQ(form->Memo1->toPlainText(), "");
-  EXPECT_EQ(form->Memo2->toPlainText(), "***** Skala 1 / 1 *****\n5000 mm = 5000.000 mm\n12.5 mm = 12.500 mm");
-  TypeTypicalRequest(*form);
-  ChooseMenuItem(form->Opcje1, form->Wyczy1);
-  EXPECT_EQ(form->Memo1->toPlainText(), "");
-  EXPECT_EQ(form->Memo2->toPlainText(), "");
-  TypeTypicalRequest(*form);
-  ChooseMenuItem(form->Opcje1, form->Nowewartoci1);
-  EXPECT_EQ(form->Memo1->toPlainText(), "");
-  ClickToolButton(form->ToolButton1);
-  ClickToolButton(form->ToolButton3);
-  EXPECT_EQ(form->Memo2->toPlainText(), "");
+  TypeTypicalRequest(Named<QPlainTextEdit>("Memo1"));
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  ClickToolButton(Named<QAction>("ToolButton5"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "");
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(),
+            "***** Skala 1 / 1 *****\n5000 mm = 5000.000 mm\n12.5 mm = 12.500 mm");
+  TypeTypicalRequest(Named<QPlainTextEdit>("Memo1"));
+  ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Wyczy1"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "");
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), "");
+  TypeTypicalRequest(Named<QPlainTextEdit>("Memo1"));
+  ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Nowewartoci1"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "");
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  ClickToolButton(Named<QAction>("ToolButton3"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), "");
 }
 
 struct FaultCase {
@@ -119,25 +120,25 @@ const FaultCase kFaults[] = {
 
 TEST_F(CalculateTest, FaultShowsTheErrorBoxAndKeepsWhatWasAppended) {
   for (const FaultCase& fault : kFaults) {
-    form->ToolButton3Click();
-    form->Memo1->setPlainText(fault.input);
-    RetypeField(form->Edit1, fault.numerator);
-    RetypeField(form->Edit2, fault.denominator);
+    form->clearAll();
+    Named<QPlainTextEdit>("Memo1")->setPlainText(fault.input);
+    RetypeField(Named<QLineEdit>("Edit1"), fault.numerator);
+    RetypeField(Named<QLineEdit>("Edit2"), fault.denominator);
     ErrorBoxCloser closer;
-    ClickToolButton(form->ToolButton1);  // the toolbar takes no focus: the field keeps its text
+    ClickToolButton(Named<QAction>("ToolButton1"));  // the toolbar takes no focus: the field keeps its text
     const ErrorBoxSeen& box = closer.Seen();
     ASSERT_TRUE(box.shown) << fault.input;
     EXPECT_EQ(box.title, "Tarvenix");
     EXPECT_EQ(box.text, fault.boxText);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
-    EXPECT_EQ(form->Memo2->toPlainText(), fault.keptResults);
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), fault.keptResults);
   }
   // The program goes on: the next run works.
-  RetypeField(form->Edit2, "2");
-  form->Memo1->setPlainText("4");
-  ClickToolButton(form->ToolButton1);
-  EXPECT_EQ(Lines(form->Memo2->toPlainText()).last(), "4 mm = 2.000 mm");
+  RetypeField(Named<QLineEdit>("Edit2"), "2");
+  Named<QPlainTextEdit>("Memo1")->setPlainText("4");
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo2")->toPlainText()).last(), "4 mm = 2.000 mm");
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ using FocusTest = MainWindowTest;
 
 TEST_F(FocusTest, ClickingAReadOnlyFieldMovesTheFocusOn) {
   const std::pair<QPlainTextEdit*, QWidget*> clicks[] = {
-      {form->Memo2, form->Memo1},
-      {form->Memo3, form->Memo1},
-      {form->Memo4, form->GroupBox4},
+      {Named<QPlainTextEdit>("Memo2"), Named<QPlainTextEdit>("Memo1")},
+      {Named<QPlainTextEdit>("Memo3"), Named<QPlainTextEdit>("Memo1")},
+      {Named<QPlainTextEdit>("Memo4"), Named<QGroupBox>("GroupBox4")},
   };
   for (const auto& [clicked, focusLandsOn] : clicks) {
-    form->Edit1->setFocus();
+    Named<QLineEdit>("Edit1")->setFocus();
     QTest::mouseClick(clicked->viewport(), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), focusLandsOn) << clicked->objectName().toStdString();
   }
@@ -25,11 +25,12 @@ TEST_F(FocusTest, ClickingAReadOnlyFieldMovesTheFocusOn) {
 
 TEST_F(FocusTest, TabWalksTheTabOrder) {
   const std::pair<QWidget*, QWidget*> steps[] = {
-      {form->Memo1, form->Memo1},  // through the results list, which hands the focus back
-      {form->ComboBox1, form->ComboBox2},
-      {form->ComboBox2, form->Edit1},
-      {form->Edit1, form->Edit2},
-      {form->Edit2, form->Memo1},
+      // Through the results list, which hands the focus back.
+      {Named<QPlainTextEdit>("Memo1"), Named<QPlainTextEdit>("Memo1")},
+      {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")},
+      {Named<QComboBox>("ComboBox2"), Named<QLineEdit>("Edit1")},
+      {Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2")},
+      {Named<QLineEdit>("Edit2"), Named<QPlainTextEdit>("Memo1")},
   };
   for (const auto& [from, to] : steps) {
     from->setFocus();
@@ -40,13 +41,13 @@ TEST_F(FocusTest, TabWalksTheTabOrder) {
 }
 
 TEST_F(FocusTest, ToolbarAndMenuCommandsLeaveTheFocusWhereItWas) {
-  RetypeField(form->Edit1, "0");
-  ClickToolButton(form->ToolButton5);
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
-  EXPECT_EQ(form->Edit1->text(), "0");
-  ChooseMenuItem(form->Opcje1, form->Nowewartoci1);
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
-  EXPECT_EQ(form->Edit1->text(), "0");
+  RetypeField(Named<QLineEdit>("Edit1"), "0");
+  ClickToolButton(Named<QAction>("ToolButton5"));
+  EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>("Edit1"));
+  EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "0");
+  ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Nowewartoci1"));
+  EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>("Edit1"));
+  EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "0");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/language.h"
-#include "lang/component_properties.h"
+#include "widgets/component_properties.h"
 #include "main_window_fixture.h"
 
 namespace tarvenix::testing {
@@ -13,7 +13,7 @@ namespace {
 using LanguageSwitchTest = MainWindowTest;
 
 struct LanguageRow {
-  QAction* TForm1::*item;
+  const char* item;
   LanguageIndex language;
   const char* caption;
   const char* valuesGroup;     // GroupBox2
@@ -27,54 +27,54 @@ struct LanguageRow {
 };
 
 const LanguageRow kRows[] = {
-    {&TForm1::Deutsch1, kGerman, "Modell-Tarvenix  V1.1    Deutsch", "Erfassungswerte:", "1 / 50 ;   75 / 50 usw.",
+    {"Deutsch1", kGerman, "Modell-Tarvenix  V1.1    Deutsch", "Erfassungswerte:", "1 / 50 ;   75 / 50 usw.",
      "Berechnen", "&Optionen", "Rücksetzen", "Über &Modell-Tarvenix", "vorausgesetzt ", "1 Fuß = 12 Zoll"},
-    {&TForm1::Polski1, kPolish, "Modelarski Tarvenix  V1.1    Polski", "Podaj wartości:", "1 / 50 ;   75 / 50 itp",
+    {"Polski1", kPolish, "Modelarski Tarvenix  V1.1    Polski", "Podaj wartości:", "1 / 50 ;   75 / 50 itp",
      "Przelicz", "&Opcje", "Wyczyść", "O &programie", "razem.", "1 stopa = 12 cali"},
-    {&TForm1::English1, kEnglish, "Modellers Tarvenix V1.1    English", "Give values:", "1/50 ;   75/50 etc.",
+    {"English1", kEnglish, "Modellers Tarvenix V1.1    English", "Give values:", "1/50 ;   75/50 etc.",
      "Calculate", "&Options", "Clear", "&About", "at once.", "1 foot = 12 inches"},
 };
 
 TEST_F(LanguageSwitchTest, MenuItemAppliesTheRowAndRefillsListsAndPanels) {
-  form->Memo1->setPlainText("5000");
-  ClickToolButton(form->ToolButton1);
-  const QString results = form->Memo2->toPlainText();
+  Named<QPlainTextEdit>("Memo1")->setPlainText("5000");
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  const QString results = Named<QPlainTextEdit>("Memo2")->toPlainText();
   for (const LanguageRow& row : kRows) {
-    RetypeField(form->Edit1, "3");
-    form->ComboBox2->setCurrentIndex(4);
-    ChooseMenuItem(form->Jzyk1, form.get()->*row.item);
+    RetypeField(Named<QLineEdit>("Edit1"), "3");
+    Named<QComboBox>("ComboBox2")->setCurrentIndex(4);
+    ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>(row.item));
     EXPECT_EQ(CurrentLanguage, row.language);
     EXPECT_EQ(form->windowTitle(), row.caption);
-    EXPECT_EQ(form->GroupBox2->title(), row.valuesGroup);
-    EXPECT_EQ(form->Label3->text(), row.example);
-    EXPECT_EQ(HintOf(*form->ToolButton1), row.calculateHint);
-    EXPECT_EQ(form->ToolButton1->toolTip(), row.calculateHint);
-    EXPECT_EQ(form->Opcje1->title(), row.optionsMenu);
-    EXPECT_EQ(form->Wyczy1->text(), row.clearItem);
-    EXPECT_EQ(HintOf(*form->Wyczy1), QString(row.clearItem).remove('&'));
-    EXPECT_EQ(form->Oprogramie1->text(), row.aboutItem);
-    EXPECT_EQ(Lines(form->Memo4->toPlainText()).at(7), row.helpLine8);
-    EXPECT_EQ(Lines(form->Memo3->toPlainText()).at(1), row.imperialLine2);
-    for (QAction* item : {form->Deutsch1, form->English1, form->Polski1}) {
-      EXPECT_EQ(item->isChecked(), item == form.get()->*row.item) << item->objectName().toStdString();
+    EXPECT_EQ(Named<QGroupBox>("GroupBox2")->title(), row.valuesGroup);
+    EXPECT_EQ(Named<QLabel>("Label3")->text(), row.example);
+    EXPECT_EQ(HintOf(*Named<QAction>("ToolButton1")), row.calculateHint);
+    EXPECT_EQ(Named<QAction>("ToolButton1")->toolTip(), row.calculateHint);
+    EXPECT_EQ(Named<QMenu>("Opcje1")->title(), row.optionsMenu);
+    EXPECT_EQ(Named<QAction>("Wyczy1")->text(), row.clearItem);
+    EXPECT_EQ(HintOf(*Named<QAction>("Wyczy1")), QString(row.clearItem).remove('&'));
+    EXPECT_EQ(Named<QAction>("Oprogramie1")->text(), row.aboutItem);
+    EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo4")->toPlainText()).at(7), row.helpLine8);
+    EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo3")->toPlainText()).at(1), row.imperialLine2);
+    for (QAction* item : {Named<QAction>("Deutsch1"), Named<QAction>("English1"), Named<QAction>("Polski1")}) {
+      EXPECT_EQ(item->isChecked(), item == Named<QAction>(row.item)) << item->objectName().toStdString();
     }
-    for (QComboBox* list : {form->ComboBox1, form->ComboBox2}) {
+    for (QComboBox* list : {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")}) {
       EXPECT_EQ(list->count(), 6);
       EXPECT_EQ(list->currentText(), "mm");
     }
-    EXPECT_EQ(form->Edit1->text(), "1");
-    EXPECT_EQ(form->Edit2->text(), "1");
-    EXPECT_EQ(form->Memo1->toPlainText(), "5000");
-    EXPECT_EQ(form->Memo2->toPlainText(), results);
+    EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "1");
+    EXPECT_EQ(Named<QLineEdit>("Edit2")->text(), "1");
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "5000");
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), results);
   }
 }
 
 TEST_F(LanguageSwitchTest, ChoosingTheLanguageInEffectAppliesItAgain) {
-  RetypeField(form->Edit2, "50");
-  ChooseMenuItem(form->Jzyk1, form->English1);
-  EXPECT_TRUE(form->English1->isChecked());
-  EXPECT_FALSE(form->Deutsch1->isChecked());
-  EXPECT_EQ(form->Edit2->text(), "1");
+  RetypeField(Named<QLineEdit>("Edit2"), "50");
+  ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>("English1"));
+  EXPECT_TRUE(Named<QAction>("English1")->isChecked());
+  EXPECT_FALSE(Named<QAction>("Deutsch1")->isChecked());
+  EXPECT_EQ(Named<QLineEdit>("Edit2")->text(), "1");
   EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V1.1    English");
 }
 
@@ -87,28 +87,29 @@ void PickUnit(QComboBox* list, int unit) {
 }
 
 TEST_F(LanguageSwitchTest, UnitListHintFollowsUserPicksOnly) {
-  EXPECT_EQ(HintOf(*form->ComboBox1), "");
-  PickUnit(form->ComboBox1, 4);
-  EXPECT_EQ(form->ComboBox1->currentText(), "ft");
-  EXPECT_EQ(HintOf(*form->ComboBox1), "feet");
-  EXPECT_EQ(form->ComboBox1->toolTip(), "feet");
-  ChooseMenuItem(form->Jzyk1, form->Deutsch1);
-  EXPECT_EQ(form->ComboBox1->currentText(), "mm");
-  EXPECT_EQ(HintOf(*form->ComboBox1), "feet");
-  PickUnit(form->ComboBox1, 4);
-  EXPECT_EQ(HintOf(*form->ComboBox1), "Fuß");
-  PickUnit(form->ComboBox2, 5);
-  EXPECT_EQ(HintOf(*form->ComboBox2), "Yard");
-  EXPECT_EQ(HintOf(*form->ComboBox1), "Fuß");
+  EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox1")), "");
+  PickUnit(Named<QComboBox>("ComboBox1"), 4);
+  EXPECT_EQ(Named<QComboBox>("ComboBox1")->currentText(), "ft");
+  EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox1")), "feet");
+  EXPECT_EQ(Named<QComboBox>("ComboBox1")->toolTip(), "feet");
+  ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>("Deutsch1"));
+  EXPECT_EQ(Named<QComboBox>("ComboBox1")->currentText(), "mm");
+  EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox1")), "feet");
+  PickUnit(Named<QComboBox>("ComboBox1"), 4);
+  EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox1")), "Fuß");
+  PickUnit(Named<QComboBox>("ComboBox2"), 5);
+  EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox2")), "Yard");
+  EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox1")), "Fuß");
 }
 
 TEST_F(LanguageSwitchTest, ManySwitchesKeepSixUnitsInEachList) {
   for (int round = 0; round < 3; ++round) {
-    for (QAction* item : {form->Polski1, form->Deutsch1, form->English1}) ChooseMenuItem(form->Jzyk1, item);
+    for (QAction* item : {Named<QAction>("Polski1"), Named<QAction>("Deutsch1"), Named<QAction>("English1")})
+      ChooseMenuItem(Named<QMenu>("Jzyk1"), item);
   }
-  EXPECT_EQ(form->ComboBox1->count(), 6);
-  EXPECT_EQ(form->ComboBox2->count(), 6);
-  EXPECT_EQ(form->ComboBox2->itemText(5), "yd");
+  EXPECT_EQ(Named<QComboBox>("ComboBox1")->count(), 6);
+  EXPECT_EQ(Named<QComboBox>("ComboBox2")->count(), 6);
+  EXPECT_EQ(Named<QComboBox>("ComboBox2")->itemText(5), "yd");
 }
 
 }  // namespace

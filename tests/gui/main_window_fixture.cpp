@@ -10,11 +10,11 @@
 namespace tarvenix::testing {
 
 void MainWindowTest::SetUp() {
-  form = std::make_unique<TForm1>();
-  store = std::make_unique<TForm2>();
-  aboutBox = new TAboutBox(form.get());
-  form->SetBannerStore(store.get());
-  form->SetAboutBox(aboutBox);
+  form = std::make_unique<MainWindow>();
+  store = std::make_unique<BannerStore>();
+  aboutBox = new AboutBox(form.get());
+  form->setBannerStore(store.get());
+  form->setAboutBox(aboutBox);
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -28,11 +28,12 @@ void MainWindowTest::TearDown() {
 }
 
 void MainWindowTest::ClickToolButton(QAction* button) {
-  QTest::mouseClick(form->ToolBar1->widgetForAction(button), Qt::LeftButton);
+  QTest::mouseClick(Named<QToolBar>("ToolBar1")->widgetForAction(button), Qt::LeftButton);
 }
 
 void MainWindowTest::HighlightMenuItem(QMenu* menu, QAction* item) {
-  QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, form->MainMenu1->actionGeometry(menu->menuAction()).center());
+  QTest::mouseClick(Named<QMenuBar>("MainMenu1"), Qt::LeftButton, {},
+                    Named<QMenuBar>("MainMenu1")->actionGeometry(menu->menuAction()).center());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   QTest::mouseMove(menu, menu->actionGeometry(item).center());
 }

@@ -5,17 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrl>
 #include <memory>
 
 #include "banners/banner_store.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "widgets/caption_panel.h"
+#include "widgets/component_lookup.h"
+#include "widgets/save_dialog.h"
 
 namespace tarvenix::testing {
 
@@ -35,13 +47,23 @@ class MainWindowTest : public ::testing::Test {
   // Puts the pointer on the middle of `widget`.
   void PointAt(QWidget* widget);
 
-  QStringList Lines(const QString& text) const { return text.split(u'\n'); }
-  QString StatusText() const { return form->StatusBar1->currentMessage(); }
+  // The component of the main window, or of the about box, with that object name.
+  template <class Component>
+  Component* Named(const char* name) const {
+    return qobject_cast<Component*>(FindComponent(*form, QLatin1String(name)));
+  }
+  template <class Component>
+  Component* AboutNamed(const char* name) const {
+    return qobject_cast<Component*>(FindComponent(*aboutBox, QLatin1String(name)));
+  }
 
-  std::unique_ptr<TForm1> form;
+  QStringList Lines(const QString& text) const { return text.split(u'\n'); }
+  QString StatusText() const { return Named<QStatusBar>("StatusBar1")->currentMessage(); }
+
+  std::unique_ptr<MainWindow> form;
   // Created after the window, as at start-up; the about box is owned by it.
-  std::unique_ptr<TForm2> store;
-  TAboutBox* aboutBox = nullptr;
+  std::unique_ptr<BannerStore> store;
+  AboutBox* aboutBox = nullptr;
 };
 
 // Catches the web addresses the program hands to the browser, instead of

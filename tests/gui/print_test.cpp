@@ -16,7 +16,7 @@
 #include "main_window_fixture.h"
 #include "tests/print/pdf_reader.h"
 #include "ui/print_results.h"
-#include "ui/window_fonts.h"
+#include "widgets/window_fonts.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -239,17 +239,17 @@ using PrintWindowTest = MainWindowTest;
 TEST_F(PrintWindowTest, WrappedLinePrintsAsTheListShowsIt) {
   if (!PopplerToolsAvailable()) GTEST_SKIP() << "pdftotext and pdftocairo are needed to read the printout";
   const QString wide = "1234567890 mm = 25400000.000 mm and so on and so forth and further still to the right";
-  form->Memo2->setPlainText(kTypicalResults.join(u'\n') + u'\n' + wide);
+  Named<QPlainTextEdit>("Memo2")->setPlainText(kTypicalResults.join(u'\n') + u'\n' + wide);
   for (const int narrowing : {0, 120}) {
     SCOPED_TRACE(narrowing);
     form->resize(form->width() - narrowing, form->height());
     QCoreApplication::processEvents();
-    const QStringList onScreen = ScreenLinesByCursor(*form->Memo2);
+    const QStringList onScreen = ScreenLinesByCursor(*Named<QPlainTextEdit>("Memo2"));
     ASSERT_GT(onScreen.size(), 4) << "the wide line should wrap";
-    EXPECT_EQ(RightTrimmed(ShownLines(*form->Memo2)), onScreen);
+    EXPECT_EQ(RightTrimmed(ShownLines(*Named<QPlainTextEdit>("Memo2"))), onScreen);
 
     PdfTarget target(600, Layout(kA4, {0, 0, 0, 0}));
-    PrintLines(ShownLines(*form->Memo2), form->Memo2->font(), target.printer);
+    PrintLines(ShownLines(*Named<QPlainTextEdit>("Memo2")), Named<QPlainTextEdit>("Memo2")->font(), target.printer);
     const std::optional<PdfDocument> printed = ReadPdf(target.path);
     ASSERT_TRUE(printed);
     ASSERT_EQ(printed->pages.size(), 1u);
@@ -263,13 +263,13 @@ TEST_F(PrintWindowTest, WrappedLineOutOfSightCountsAsTheListWouldShowIt) {
   const QString wide = "1234567890 mm = 25400000.000 mm and so on and so forth and further still to the right";
   QStringList typed = NumberedLines(300);
   typed << wide << "last";
-  form->Memo2->setPlainText(typed.join(u'\n'));
+  Named<QPlainTextEdit>("Memo2")->setPlainText(typed.join(u'\n'));
   QCoreApplication::processEvents();
-  const QStringList shown = ShownLines(*form->Memo2);
+  const QStringList shown = ShownLines(*Named<QPlainTextEdit>("Memo2"));
   EXPECT_GT(shown.size(), typed.size());
   EXPECT_EQ(shown.mid(0, 300), typed.mid(0, 300));
   EXPECT_EQ(shown.back(), "last");
-  EXPECT_EQ(RightTrimmed(shown), ScreenLinesByCursor(*form->Memo2));
+  EXPECT_EQ(RightTrimmed(shown), ScreenLinesByCursor(*Named<QPlainTextEdit>("Memo2")));
 }
 
 // Lines as the list counts them: the place after a final line break is no
@@ -282,8 +282,8 @@ TEST_F(PrintWindowTest, ShownLinesLeaveOutTheEmptyPlaceAfterTheLastLine) {
   const Case cases[] = {
       {"", {}}, {"a", {"a"}}, {"a\nb", {"a", "b"}}, {"a\n", {"a"}}, {"a\n\nb\n\n", {"a", "", "b", ""}}};
   for (const Case& c : cases) {
-    form->Memo2->setPlainText(c.text);
-    EXPECT_EQ(ShownLines(*form->Memo2), c.lines) << c.text.toStdString();
+    Named<QPlainTextEdit>("Memo2")->setPlainText(c.text);
+    EXPECT_EQ(ShownLines(*Named<QPlainTextEdit>("Memo2")), c.lines) << c.text.toStdString();
   }
 }
 
@@ -291,9 +291,10 @@ TEST_F(PrintWindowTest, ShownLinesLeaveOutTheEmptyPlaceAfterTheLastLine) {
 // stays as it was; toolbar button and menu item alike.
 TEST_F(PrintWindowTest, WithoutADefaultPrinterShowsTheErrorBox) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
-  form->Memo2->setPlainText(kTypicalResults.join(u'\n'));
-  const std::function<void()> commands[] = {[this] { ClickToolButton(form->ToolButton2); },
-                                            [this] { ChooseMenuItem(form->Opcje1, form->Drukuj1); }};
+  Named<QPlainTextEdit>("Memo2")->setPlainText(kTypicalResults.join(u'\n'));
+  const std::function<void()> commands[] = {
+      [this] { ClickToolButton(Named<QAction>("ToolButton2")); },
+      [this] { ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Drukuj1")); }};
   for (const auto& command : commands) {
     ErrorBoxCloser closer;
     command();
@@ -303,7 +304,7 @@ TEST_F(PrintWindowTest, WithoutADefaultPrinterShowsTheErrorBox) {
     EXPECT_EQ(box.text, "There is no default printer currently selected.");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
-    EXPECT_EQ(form->Memo2->toPlainText(), kTypicalResults.join(u'\n'));
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kTypicalResults.join(u'\n'));
   }
 }
 

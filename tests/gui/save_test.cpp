@@ -300,7 +300,7 @@ class SaveWindowTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     ASSERT_TRUE(QDir(home_.Path()).mkdir("Documents"));
-    form->Memo2->setPlainText(kTypicalResults);
+    Named<QPlainTextEdit>("Memo2")->setPlainText(kTypicalResults);
   }
   QString Documents(const QString& name = {}) const {
     return name.isEmpty() ? home_.Path("Documents") : home_.Path("Documents/" + name);
@@ -313,7 +313,7 @@ class SaveWindowTest : public MainWindowTest {
 // shown as "*.txt"; a name typed without an extension gets ".txt".
 TEST_F(SaveWindowTest, FirstSaveOpensInTheDocumentsFolderAndAddsTxt) {
   SaveDialogAnswerer answerer("results");
-  ClickToolButton(form->ToolButton4);
+  ClickToolButton(Named<QAction>("ToolButton4"));
   const DialogSeen& seen = answerer.Seen();
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.folder, Documents());
@@ -322,8 +322,8 @@ TEST_F(SaveWindowTest, FirstSaveOpensInTheDocumentsFolderAndAddsTxt) {
   EXPECT_EQ(seen.defaultSuffix, "txt");
   EXPECT_TRUE(seen.asksBeforeReplacing);
   EXPECT_EQ(ReadAll(Documents("results.txt")), kTypicalFile);
-  EXPECT_EQ(form->SaveDialog1->fileName(), Documents("results.txt"));
-  EXPECT_EQ(form->Memo2->toPlainText(), kTypicalResults);
+  EXPECT_EQ(Named<TSaveDialog>("SaveDialog1")->fileName(), Documents("results.txt"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kTypicalResults);
 }
 
 // The next Save, from the menu, offers the file chosen last in its folder;
@@ -334,14 +334,14 @@ TEST_F(SaveWindowTest, NextSaveOffersTheLastFileAgainAndAsksBeforeReplacing) {
   // The first choice: a full name in another folder.
   {
     SaveDialogAnswerer answerer(folder + "/ships.txt");
-    ChooseMenuItem(form->Opcje1, form->Zapiszdopliku1);
+    ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Zapiszdopliku1"));
     ASSERT_TRUE(answerer.Seen().shown);
   }
-  form->Memo2->appendPlainText("1 in = 25.400 mm");
+  Named<QPlainTextEdit>("Memo2")->appendPlainText("1 in = 25.400 mm");
   // Not replacing keeps the file; replacing writes the list as it is now.
   for (const auto replace : {QMessageBox::No, QMessageBox::Yes}) {
     SaveDialogAnswerer answerer("ships.txt", replace);
-    ClickToolButton(form->ToolButton4);
+    ClickToolButton(Named<QAction>("ToolButton4"));
     const DialogSeen& seen = answerer.Seen();
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.folder, folder);
@@ -355,10 +355,10 @@ TEST_F(SaveWindowTest, NextSaveOffersTheLastFileAgainAndAsksBeforeReplacing) {
 // Cancelling writes nothing and forgets nothing.
 TEST_F(SaveWindowTest, CancelWritesNothing) {
   SaveDialogAnswerer answerer(std::nullopt);
-  ClickToolButton(form->ToolButton4);
+  ClickToolButton(Named<QAction>("ToolButton4"));
   ASSERT_TRUE(answerer.Seen().shown);
   EXPECT_EQ(QDir(Documents()).entryList(QDir::Files), QStringList());
-  EXPECT_EQ(form->SaveDialog1->fileName(), "");
+  EXPECT_EQ(Named<TSaveDialog>("SaveDialog1")->fileName(), "");
 }
 
 struct SaveErrorCase {
@@ -372,8 +372,8 @@ struct SaveErrorCase {
 // could not be written in full is not left behind.
 TEST_F(SaveWindowTest, ErrorsEndInTheErrorBox) {
   WriteAll(Documents("plain"), "x");
-  form->Memo2->setPlainText(QString::fromLatin1(ManyLines()).replace("\r\n", "\n").trimmed());
-  const QString results = form->Memo2->toPlainText();
+  Named<QPlainTextEdit>("Memo2")->setPlainText(QString::fromLatin1(ManyLines()).replace("\r\n", "\n").trimmed());
+  const QString results = Named<QPlainTextEdit>("Memo2")->toPlainText();
   const SaveErrorCase cases[] = {
       {"folder is a file", "plain/results.txt",
        "Cannot create file \"" + Documents("plain/results.txt") + "\". Not a directory.", false},
@@ -388,13 +388,13 @@ TEST_F(SaveWindowTest, ErrorsEndInTheErrorBox) {
     }
     SaveDialogAnswerer answerer(Documents(c.answer));
     ErrorBoxCloser closer;
-    ClickToolButton(form->ToolButton4);
+    ClickToolButton(Named<QAction>("ToolButton4"));
     limit.reset();
     ASSERT_TRUE(answerer.Seen().shown);
     ASSERT_TRUE(closer.Seen().shown);
     EXPECT_EQ(closer.Seen().title, "Tarvenix");
     EXPECT_EQ(closer.Seen().text, c.boxText);
-    EXPECT_EQ(form->Memo2->toPlainText(), results);
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), results);
     EXPECT_FALSE(QFile::exists(Documents(c.answer)));
   }
   EXPECT_EQ(QDir(Documents()).entryList(QDir::Files | QDir::Hidden), QStringList({"plain"}));

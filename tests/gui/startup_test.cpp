@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "core/language.h"
-#include "lang/component_lookup.h"
+#include "widgets/component_lookup.h"
 #include "main_window_fixture.h"
 
 namespace tarvenix::testing {
@@ -17,20 +17,20 @@ using StartupTest = MainWindowTest;
 TEST_F(StartupTest, ShowsEnglishWithDefaultSettingsAndTheCaretInTheInputList) {
   EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V1.1    English");
   EXPECT_EQ(CurrentLanguage, kEnglish);
-  EXPECT_TRUE(form->English1->isChecked());
-  EXPECT_FALSE(form->Deutsch1->isChecked());
-  EXPECT_FALSE(form->Polski1->isChecked());
-  for (QComboBox* list : {form->ComboBox1, form->ComboBox2}) {
+  EXPECT_TRUE(Named<QAction>("English1")->isChecked());
+  EXPECT_FALSE(Named<QAction>("Deutsch1")->isChecked());
+  EXPECT_FALSE(Named<QAction>("Polski1")->isChecked());
+  for (QComboBox* list : {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")}) {
     EXPECT_EQ(list->count(), 6);
     EXPECT_EQ(list->currentText(), "mm");
   }
-  EXPECT_EQ(form->Edit1->text(), "1");
-  EXPECT_EQ(form->Edit2->text(), "1");
-  EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+  EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "1");
+  EXPECT_EQ(Named<QLineEdit>("Edit2")->text(), "1");
+  EXPECT_EQ(QApplication::focusWidget(), Named<QPlainTextEdit>("Memo1"));
   EXPECT_EQ(StatusText(), "");
-  EXPECT_EQ(Lines(form->Memo3->toPlainText()).front(), "1 inch = 25,4 mm");
-  EXPECT_EQ(Lines(form->Memo4->toPlainText()).size(), 10);
-  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo3")->toPlainText()).front(), "1 inch = 25,4 mm");
+  EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo4")->toPlainText()).size(), 10);
+  EXPECT_TRUE(Named<QTimer>("Timer1")->isActive());
 }
 
 // Name as the translation table and the program know it, and the kind it must be.
@@ -84,7 +84,7 @@ constexpr ToolBarSlot kToolBarSlots[] = {
 };
 
 TEST_F(StartupTest, ToolbarHoldsTheButtonsAndSeparatorsInOrderWithoutTakingTheFocus) {
-  const QList<QAction*> buttons = form->ToolBar1->actions();
+  const QList<QAction*> buttons = Named<QToolBar>("ToolBar1")->actions();
   ASSERT_EQ(buttons.size(), static_cast<qsizetype>(std::size(kToolBarSlots)));
   for (qsizetype i = 0; i < buttons.size(); ++i) {
     const ToolBarSlot& slot = kToolBarSlots[i];
@@ -92,23 +92,25 @@ TEST_F(StartupTest, ToolbarHoldsTheButtonsAndSeparatorsInOrderWithoutTakingTheFo
     EXPECT_EQ(buttons[i]->isSeparator(), slot.separator) << slot.name;
     if (slot.separator) continue;
     EXPECT_FALSE(buttons[i]->icon().isNull()) << slot.name;
-    EXPECT_EQ(form->ToolBar1->widgetForAction(buttons[i])->focusPolicy(), Qt::NoFocus) << slot.name;
+    EXPECT_EQ(Named<QToolBar>("ToolBar1")->widgetForAction(buttons[i])->focusPolicy(), Qt::NoFocus) << slot.name;
   }
-  EXPECT_EQ(form->ToolBar1->iconSize(), QSize(36, 36));
+  EXPECT_EQ(Named<QToolBar>("ToolBar1")->iconSize(), QSize(36, 36));
 }
 
 TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
-  const QList<QAction*> bar = form->MainMenu1->actions();
+  const QList<QAction*> bar = Named<QMenuBar>("MainMenu1")->actions();
   ASSERT_EQ(bar.size(), 3);
-  EXPECT_EQ(bar[0], form->Opcje1->menuAction());
-  EXPECT_EQ(bar[1], form->Jzyk1->menuAction());
-  EXPECT_EQ(bar[2], form->Oprogramie1);
-  EXPECT_EQ(form->Opcje1->actions(),
-            (QList<QAction*>{form->Nowewartoci1, form->Przelicz1, form->Drukuj1, form->Zapiszdopliku1, form->Wyczy1}));
-  EXPECT_EQ(form->Jzyk1->actions(), (QList<QAction*>{form->Deutsch1, form->English1, form->Polski1}));
-  EXPECT_EQ(form->Opcje1->title(), "&Options");
-  EXPECT_EQ(form->Oprogramie1->text(), "&About");
-  for (QAction* item : form->Jzyk1->actions()) EXPECT_TRUE(item->isCheckable());
+  EXPECT_EQ(bar[0], Named<QMenu>("Opcje1")->menuAction());
+  EXPECT_EQ(bar[1], Named<QMenu>("Jzyk1")->menuAction());
+  EXPECT_EQ(bar[2], Named<QAction>("Oprogramie1"));
+  EXPECT_EQ(Named<QMenu>("Opcje1")->actions(),
+            (QList<QAction*>{Named<QAction>("Nowewartoci1"), Named<QAction>("Przelicz1"), Named<QAction>("Drukuj1"),
+                             Named<QAction>("Zapiszdopliku1"), Named<QAction>("Wyczy1")}));
+  EXPECT_EQ(Named<QMenu>("Jzyk1")->actions(),
+            (QList<QAction*>{Named<QAction>("Deutsch1"), Named<QAction>("English1"), Named<QAction>("Polski1")}));
+  EXPECT_EQ(Named<QMenu>("Opcje1")->title(), "&Options");
+  EXPECT_EQ(Named<QAction>("Oprogramie1")->text(), "&About");
+  for (QAction* item : Named<QMenu>("Jzyk1")->actions()) EXPECT_TRUE(item->isCheckable());
 }
 
 struct Geometry {
@@ -139,13 +141,13 @@ TEST_F(StartupTest, ControlsSitWhereTheLayoutPutsThem) {
       EXPECT_EQ(widget->height(), want.height()) << expected.name;
     }
   }
-  EXPECT_EQ(form->Panel1->width(), form->centralWidget()->width());
-  EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(Qt::white));
-  EXPECT_EQ(form->Memo4->palette().color(QPalette::Base), QColor(0, 0, 128));
-  EXPECT_TRUE(form->Memo4->font().bold());
-  EXPECT_EQ(form->Memo1->font().pixelSize(), 13);
-  EXPECT_TRUE(form->Memo2->isReadOnly());
-  EXPECT_FALSE(form->Memo1->isReadOnly());
+  EXPECT_EQ(Named<CaptionPanel>("Panel1")->width(), form->centralWidget()->width());
+  EXPECT_EQ(Named<CaptionPanel>("Panel1")->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo4")->palette().color(QPalette::Base), QColor(0, 0, 128));
+  EXPECT_TRUE(Named<QPlainTextEdit>("Memo4")->font().bold());
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->font().pixelSize(), 13);
+  EXPECT_TRUE(Named<QPlainTextEdit>("Memo2")->isReadOnly());
+  EXPECT_FALSE(Named<QPlainTextEdit>("Memo1")->isReadOnly());
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ const TypingCase kInputListCases[] = {
 TEST_F(TypingTest, InputListAcceptsDigitsCommaAndEnter) {
   QApplication::clipboard()->setText("-0,a");
   for (const TypingCase& c : kInputListCases) {
-    form->Memo1->clear();
-    QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton);
-    c.type(form->Memo1);
-    EXPECT_EQ(form->Memo1->toPlainText(), c.expected) << c.what;
+    Named<QPlainTextEdit>("Memo1")->clear();
+    QTest::mouseClick(Named<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
+    c.type(Named<QPlainTextEdit>("Memo1"));
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), c.expected) << c.what;
   }
 }
 
@@ -114,7 +114,7 @@ const TypingCase kScaleFieldCases[] = {
 
 TEST_F(TypingTest, ScaleFieldsAcceptDigitsOnly) {
   QApplication::clipboard()->setText("-5");
-  for (QLineEdit* field : {form->Edit1, form->Edit2}) {
+  for (QLineEdit* field : {Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2")}) {
     for (const TypingCase& c : kScaleFieldCases) {
       RetypeField(field, "");
       c.type(field);
@@ -131,11 +131,11 @@ struct ExitCase {
 constexpr ExitCase kExitCases[] = {{"", "1"}, {"0", "1"}, {"00", "00"}, {"007", "007"}, {"25", "25"}};
 
 TEST_F(TypingTest, LeavingAScaleFieldTurnsEmptyOrZeroIntoOne) {
-  for (QLineEdit* field : {form->Edit1, form->Edit2}) {
+  for (QLineEdit* field : {Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2")}) {
     for (const ExitCase& c : kExitCases) {
       RetypeField(field, c.typed);
       ASSERT_EQ(field->text(), c.typed);
-      QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton);
+      QTest::mouseClick(Named<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
       EXPECT_EQ(field->text(), c.afterLeaving) << field->objectName().toStdString() << " with \"" << c.typed << '"';
     }
   }

@@ -102,7 +102,7 @@ class CupsPrintTest : public MainWindowTest {
     if (QPrinterInfo::defaultPrinter().printerName() != queue_) GTEST_SKIP() << "the test printer is not the default";
     if (!PopplerToolsAvailable()) GTEST_SKIP() << "pdftotext and pdftocairo are needed to read the printout";
     MainWindowTest::SetUp();
-    facts_ = FactsOf(QPrinterInfo::defaultPrinter(), form->Memo2->font());
+    facts_ = FactsOf(QPrinterInfo::defaultPrinter(), Named<QPlainTextEdit>("Memo2")->font());
     std::cout << "test printer: " << facts_.dpi << " pixels per inch, line pitch " << facts_.step << ", ascent "
               << facts_.ascent << ", printable height " << facts_.pageHeight << ", page " << facts_.page.width()
               << " x " << facts_.page.height() << " pt, margins " << facts_.margins.left() << " "
@@ -173,15 +173,15 @@ class CupsPrintTest : public MainWindowTest {
 // and top edges of the printable area, a tenth of an inch plus the text
 // height apart.
 TEST_F(CupsPrintTest, PrintsTheResultsOneUnderTheOther) {
-  RetypeField(form->Edit2, "50");
-  QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton);
-  QTest::keyClicks(form->Memo1, "5000");
-  QTest::keyClick(form->Memo1, Qt::Key_Return);
-  QTest::keyClicks(form->Memo1, "12,5");
-  ClickToolButton(form->ToolButton1);
-  const QString results = form->Memo2->toPlainText();
+  RetypeField(Named<QLineEdit>("Edit2"), "50");
+  QTest::mouseClick(Named<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
+  QTest::keyClicks(Named<QPlainTextEdit>("Memo1"), "5000");
+  QTest::keyClick(Named<QPlainTextEdit>("Memo1"), Qt::Key_Return);
+  QTest::keyClicks(Named<QPlainTextEdit>("Memo1"), "12,5");
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  const QString results = Named<QPlainTextEdit>("Memo2")->toPlainText();
 
-  const PdfDocument printed = PrintWith([this] { ClickToolButton(form->ToolButton2); });
+  const PdfDocument printed = PrintWith([this] { ClickToolButton(Named<QAction>("ToolButton2")); });
   EXPECT_EQ(JobTitle(printed), "Wynik ");
   ASSERT_EQ(printed.pages.size(), 1u);
   EXPECT_NEAR(printed.pages[0].width, facts_.page.width(), kPlaceTolerance);
@@ -189,7 +189,7 @@ TEST_F(CupsPrintTest, PrintsTheResultsOneUnderTheOther) {
   EXPECT_EQ(Texts(printed.pages[0]),
             QStringList({"***** Skala 1 / 50 *****", "5000 mm = 100.000 mm", "12.5 mm = 0.250 mm"}));
   ExpectLinesInPlace(printed.pages[0]);
-  EXPECT_EQ(form->Memo2->toPlainText(), results);
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), results);
 }
 
 // Two pages' worth of lines, printed from the menu: the last line fills the
@@ -199,9 +199,9 @@ TEST_F(CupsPrintTest, JobEndsWithThePageTheLastLineFills) {
   ASSERT_GE(perPage, 2);
   QStringList lines;
   for (int i = 1; i <= 2 * perPage; ++i) lines << QStringLiteral("%1 mm = %2.000 mm").arg(i).arg(i * 10);
-  form->Memo2->setPlainText(lines.join(u'\n'));
+  Named<QPlainTextEdit>("Memo2")->setPlainText(lines.join(u'\n'));
 
-  const PdfDocument printed = PrintWith([this] { ChooseMenuItem(form->Opcje1, form->Drukuj1); });
+  const PdfDocument printed = PrintWith([this] { ChooseMenuItem(Named<QMenu>("Opcje1"), Named<QAction>("Drukuj1")); });
   ASSERT_EQ(printed.pages.size(), 2u);
   for (std::size_t page = 0; page < 2; ++page) {
     SCOPED_TRACE(::testing::Message() << "page " << page + 1);
@@ -216,12 +216,12 @@ TEST_F(CupsPrintTest, JobEndsWithThePageTheLastLineFills) {
 TEST_F(CupsPrintTest, KeepsThePrinterFoundFirstUntilItIsGone) {
   ASSERT_NO_FATAL_FAILURE(AddOtherDefaultQueue());
   const QString results = "***** Skala 1 / 1 *****\n1 in = 25.400 mm";
-  form->Memo2->setPlainText(results);
+  Named<QPlainTextEdit>("Memo2")->setPlainText(results);
   const qsizetype testQueueJobs = JobCount(queue_);
   ASSERT_GE(testQueueJobs, 0);
   {
     ErrorBoxCloser closer;
-    ClickToolButton(form->ToolButton2);
+    ClickToolButton(Named<QAction>("ToolButton2"));
     EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
   }
   ASSERT_TRUE(Cups("lpadmin", {"-d", queue_}));
@@ -229,19 +229,19 @@ TEST_F(CupsPrintTest, KeepsThePrinterFoundFirstUntilItIsGone) {
   ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), queue_);
 
   ErrorBoxCloser closer;
-  ClickToolButton(form->ToolButton2);
+  ClickToolButton(Named<QAction>("ToolButton2"));
   ASSERT_TRUE(closer.Seen().shown);
   EXPECT_EQ(closer.Seen().title, "Tarvenix");
   EXPECT_EQ(closer.Seen().text, "Printer selected is not valid.");
-  EXPECT_EQ(form->Memo2->toPlainText(), results);
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), results);
   EXPECT_EQ(JobCount(queue_), testQueueJobs);
   EXPECT_EQ(PdfFiles(out_), before_);
 }
 
 // An empty results list prints one empty page.
 TEST_F(CupsPrintTest, EmptyListPrintsOneEmptyPage) {
-  ASSERT_TRUE(form->Memo2->toPlainText().isEmpty());
-  const PdfDocument printed = PrintWith([this] { ClickToolButton(form->ToolButton2); });
+  ASSERT_TRUE(Named<QPlainTextEdit>("Memo2")->toPlainText().isEmpty());
+  const PdfDocument printed = PrintWith([this] { ClickToolButton(Named<QAction>("ToolButton2")); });
   ASSERT_EQ(printed.pages.size(), 1u);
   EXPECT_TRUE(printed.pages[0].lines.empty());
 }

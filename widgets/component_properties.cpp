@@ -1,4 +1,4 @@
-#include "lang/component_properties.h"
+#include "widgets/component_properties.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,8 +12,8 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/caption_panel.h"
-#include "ui/save_dialog.h"
+#include "widgets/caption_panel.h"
+#include "widgets/save_dialog.h"
 
 namespace tarvenix {
 

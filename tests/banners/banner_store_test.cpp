@@ -5,11 +5,12 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QtEndian>
 #include <array>
+#include <memory>
 
 #include "banners/banner_store.h"
-#include "main_window_fixture.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -115,23 +116,25 @@ TEST(BannerPicturesTest, DecodeToOpaqueImagesOfTheirSize) {
   }
 }
 
-using BannerStoreTest = MainWindowTest;
+// A store as the program creates it.
+class BannerStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<BannerStore> store = std::make_unique<BannerStore>();
+};
 
 TEST_F(BannerStoreTest, IsAHiddenWindowHoldingEachPictureInAControlOfItsSize) {
   EXPECT_EQ(store->objectName(), "Form2");
   EXPECT_EQ(store->windowTitle(), "Form2");
   EXPECT_EQ(store->size(), QSize(573, 584));
   EXPECT_FALSE(store->isVisible());
-  const std::array<QLabel*, kStorePictureCount> controls = {store->Image1, store->Image2, store->Image3, store->Image4,
-                                                            store->Image5, store->Image6, store->Image7};
   for (const StoredPicture& picture : kPictures) {
     SCOPED_TRACE(picture.resource);
-    const QLabel* control = controls[static_cast<std::size_t>(picture.number - 1)];
+    const QLabel* control = store->pictureControl(picture.number);
     EXPECT_EQ(control->objectName(), QStringLiteral("Image%1").arg(picture.number));
     EXPECT_EQ(control->parent(), store.get());
     EXPECT_EQ(control->size(), picture.size);
     EXPECT_TRUE(store->rect().contains(control->geometry()));
-    const BannerPicture& stored = store->Picture(picture.number);
+    const BannerPicture& stored = store->picture(picture.number);
     EXPECT_EQ(stored.format, QImageReader(QString::fromLatin1(picture.resource)).format());
     EXPECT_EQ(stored.image, QImage(QString::fromLatin1(picture.resource)));
     EXPECT_EQ(control->pixmap().toImage().convertToFormat(QImage::Format_RGB32), stored.image);

@@ -1,4 +1,4 @@
-#include "ui/centre_on_screen.h"
+#include "widgets/centre_on_screen.h"
 
 #include <QScreen>
 

@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "lang/component_lookup.h"
-#include "lang/component_properties.h"
-#include "lang/jezyki.h"
-#include "ui/caption_panel.h"
-#include "ui/new_component.h"
-#include "ui/save_dialog.h"
+#include "widgets/component_lookup.h"
+#include "widgets/component_properties.h"
+#include "lang/translator.h"
+#include "widgets/caption_panel.h"
+#include "widgets/new_component.h"
+#include "widgets/save_dialog.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -83,7 +83,7 @@ constexpr SplitCase kSplits[] = {
 TEST_F(TranslatorTest, SplitOffCutsAtTheFirstSeparator) {
   for (const SplitCase& c : kSplits) {
     QString text = c.text;
-    EXPECT_EQ(TJezyki::SplitOff(text, QLatin1Char(c.separator)), c.head) << c.text;
+    EXPECT_EQ(SplitOff(text, QLatin1Char(c.separator)), c.head) << c.text;
     EXPECT_EQ(text, c.rest) << c.text;
   }
 }
@@ -144,19 +144,19 @@ const EntryCase kEntries[] = {
 
 TEST_F(TranslatorTest, EntriesReachTheComponentsThatHaveTheProperty) {
   for (const EntryCase& c : kEntries) {
-    TJezyki jezyki(window, "English");
+    Translator translator(window, "English");
     label->clear();
     menu->setTitle("");
-    jezyki.ApplyEntry(c.entry);
+    translator.applyEntry(c.entry);
     EXPECT_EQ(c.read(*this), c.expected) << c.entry;
     EXPECT_EQ(laterLabel->text(), "") << c.entry << ": only the first match changes";
   }
 }
 
 TEST_F(TranslatorTest, ApplyLanguageSetsTheCaptionAndSkipsMissingComponents) {
-  TJezyki jezyki(window, "");
-  EXPECT_EQ(jezyki.LanguageName, "TestForm");
-  jezyki.ApplyLanguage(kPolish);
+  Translator translator(window, "");
+  EXPECT_EQ(translator.languageName(), "TestForm");
+  translator.applyLanguage(kPolish);
   EXPECT_EQ(window.windowTitle(), "Modelarski Tarvenix  V1.1    Polski");
   EXPECT_EQ(label->text(), "jednostka:");
   EXPECT_EQ(group->title(), "Dane wejściowe:");

@@ -1,4 +1,4 @@
-#include "lang/component_lookup.h"
+#include "widgets/component_lookup.h"
 
 namespace tarvenix {
 

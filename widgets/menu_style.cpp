@@ -1,4 +1,4 @@
-#include "ui/menu_style.h"
+#include "widgets/menu_style.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,6 @@
 #pragma once
-// Measuring the start-up: with TARVENIX_QUIT_AFTER_SHOW=1 in the environment
-// the program prints how long it took until the main window was shown and
-// its resident memory at that moment, then quits. Without it nothing changes.
+// Measuring the start-up: prints how long it took until the main window was
+// shown and the resident memory at that moment, then quits.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -16,7 +15,7 @@ class StartupProbe : public QObject {
   // Starts the clock; create it first thing in main().
   StartupProbe();
 
-  // Reports and quits once `window` has been shown, if asked to.
+  // Reports and quits once `window` has been shown.
   void Watch(QWidget& window);
 
  protected:
@@ -26,7 +25,6 @@ class StartupProbe : public QObject {
   void Report() const;
 
   QElapsedTimer clock_;
-  bool enabled_;
 };
 
 }  // namespace tarvenix

@@ -1,4 +1,4 @@
-#include "ui/window_fonts.h"
+#include "widgets/window_fonts.h"
 
 namespace tarvenix {
 

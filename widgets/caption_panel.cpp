@@ -1,4 +1,4 @@
-#include "ui/caption_panel.h"
+#include "widgets/caption_panel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/window_colours.h"
+#include "widgets/window_colours.h"
 
 namespace tarvenix {
 

@@ -2,14 +2,18 @@
 // from the command until every result line is in the results list and the
 // list has been painted. Run offscreen: QT_QPA_PLATFORM=offscreen.
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "ui/main_window.h"
+#include "widgets/component_lookup.h"
 
 namespace {
 
@@ -23,30 +27,39 @@ QString InputText() {
   return lines.join(u'\n');
 }
 
+template <class Component>
+Component& Named(const QObject& window, const char* name) {
+  return *qobject_cast<Component*>(tarvenix::FindComponent(window, QLatin1String(name)));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  tarvenix::TForm1 form;
+  tarvenix::MainWindow form;
   form.show();
+  auto& inputList = Named<QPlainTextEdit>(form, "Memo1");
+  auto& resultsList = Named<QPlainTextEdit>(form, "Memo2");
+  auto& denominator = Named<QLineEdit>(form, "Edit2");
+  auto& calculateItem = Named<QAction>(form, "Przelicz1");
   QApplication::processEvents();
-  form.Memo1->setPlainText(InputText());
-  form.Edit2->setText(QStringLiteral("50"));
+  inputList.setPlainText(InputText());
+  denominator.setText(QStringLiteral("50"));
 
   std::vector<double> runs;
   for (int i = 0; i < kRepetitions; ++i) {
-    form.ToolButton3Click();
-    form.Memo1->setPlainText(InputText());
-    form.Edit2->setText(QStringLiteral("50"));
+    form.clearAll();
+    inputList.setPlainText(InputText());
+    denominator.setText(QStringLiteral("50"));
     QApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
-    form.Przelicz1->trigger();
+    calculateItem.trigger();
     const double calculated = clock.nsecsElapsed() / 1e6;
-    form.Memo2->repaint();
+    resultsList.repaint();
     QApplication::processEvents();
     const double painted = clock.nsecsElapsed() / 1e6;
-    const int blocks = form.Memo2->document()->blockCount();
+    const int blocks = resultsList.document()->blockCount();
     std::printf("run %d: %d result lines, in the list after %.1f ms, painted after %.1f ms\n", i + 1, blocks - 1,
                 calculated, painted);
     runs.push_back(painted);

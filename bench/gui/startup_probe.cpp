@@ -1,18 +1,14 @@
-#include "app/startup_probe.h"
+#include "startup_probe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace tarvenix {
 
 namespace {
-
-constexpr char kQuitAfterShow[] = "TARVENIX_QUIT_AFTER_SHOW";
 
 // The VmRSS line of /proc/self/status, in kB.
 long ResidentKilobytes() {
@@ -26,14 +22,10 @@ long ResidentKilobytes() {
 
 }  // namespace
 
-StartupProbe::StartupProbe() {
-  const char* flag = std::getenv(kQuitAfterShow);
-  enabled_ = flag != nullptr && std::strcmp(flag, "1") == 0;
-  clock_.start();
-}
+StartupProbe::StartupProbe() { clock_.start(); }
 
 void StartupProbe::Watch(QWidget& window) {
-  if (enabled_) window.installEventFilter(this);
+  window.installEventFilter(this);
 }
 
 bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {

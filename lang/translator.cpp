@@ -1,10 +1,11 @@
-#include "lang/jezyki.h"
+#include "lang/translator.h"
 
+#include <QWidget>
 #include <array>
 
-#include "lang/component_lookup.h"
-#include "lang/component_properties.h"
 #include "lang/translation_table.h"
+#include "widgets/component_lookup.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix {
 
@@ -25,21 +26,21 @@ constexpr std::array<EntryKind, 4> kEntryKinds = {{
 
 }  // namespace
 
-TJezyki::TJezyki(QWidget& form, const QString& languageName)
-    : Form(form), LanguageName(languageName.isEmpty() ? form.objectName() : languageName) {}
+Translator::Translator(QWidget& window, const QString& languageName)
+    : window_(window), languageName_(languageName.isEmpty() ? window.objectName() : languageName) {}
 
-void TJezyki::ApplyLanguage(LanguageIndex language) {
+void Translator::applyLanguage(LanguageIndex language) {
   const auto& row = TranslationTable.at(language);
-  Form.setWindowTitle(QString::fromUtf8(row[0]));
-  for (std::size_t i = 1; i < row.size(); ++i) ApplyEntry(QString::fromUtf8(row[i]));
+  window_.setWindowTitle(QString::fromUtf8(row[0]));
+  for (std::size_t i = 1; i < row.size(); ++i) applyEntry(QString::fromUtf8(row[i]));
 }
 
-void TJezyki::ApplyEntry(QString entry) {
+void Translator::applyEntry(QString entry) {
   const QString kind = SplitOff(entry, u':');
   const QString name = SplitOff(entry, u'=');
   const QString& value = entry;
   if (name.isEmpty() || value.isEmpty()) return;
-  QObject* component = FindComponent(Form, name);
+  QObject* component = FindComponent(window_, name);
   if (component == nullptr) return;
   for (const EntryKind& k : kEntryKinds) {
     if (kind == k.letter) {
@@ -49,7 +50,7 @@ void TJezyki::ApplyEntry(QString entry) {
   }
 }
 
-QString TJezyki::SplitOff(QString& text, QChar separator) {
+QString SplitOff(QString& text, QChar separator) {
   const qsizetype at = text.indexOf(separator);
   if (at < 0) {
     QString head = text;

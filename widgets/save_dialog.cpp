@@ -1,4 +1,4 @@
-#include "ui/save_dialog.h"
+#include "widgets/save_dialog.h"
 
 #include <QFileDialog>
 #include <QWidget>

@@ -1,0 +1,28 @@
+#pragma once
+// What a banner control shows, and the link of a slot, for the banner tests.
+
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <cstdint>
+
+#include "banners/banner_slots.h"
+#include "banners/banner_store.h"
+#include "core/language.h"
+
+namespace tarvenix::testing {
+
+// The store picture a control shows, 1..7, or 0 for none of them.
+inline int PictureShownBy(const QLabel& control, const BannerStore& store) {
+  const QImage shown = control.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int number = 1; number <= kStorePictureCount; ++number) {
+    if (shown == store.picture(number).image) return number;
+  }
+  return 0;
+}
+
+inline QString LinkOf(LanguageIndex language, std::int32_t slot) {
+  return QString::fromLatin1(BannerLinks[language][static_cast<std::size_t>(slot)]);
+}
+
+}  // namespace tarvenix::testing

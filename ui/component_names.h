@@ -1,0 +1,66 @@
+#pragma once
+// The object names of the main window and its components. The translation
+// tables find components by these names, so each one is set, exactly as
+// written here, when its component is made.
+
+namespace tarvenix::component_name {
+
+inline constexpr char kMainWindow[] = "Form1";
+
+// Banner strip.
+inline constexpr char kBannerPanel[] = "Panel1";
+inline constexpr char kBannerPicture[] = "Image1";
+inline constexpr char kBannerTimer[] = "Timer1";
+
+// Units and scale.
+inline constexpr char kUnitPanel[] = "Panel3";
+inline constexpr char kInputUnitGroup[] = "GroupBox1";
+inline constexpr char kInputUnitLabel[] = "Label1";
+inline constexpr char kInputUnitList[] = "ComboBox1";
+inline constexpr char kOutputUnitGroup[] = "GroupBox3";
+inline constexpr char kOutputUnitLabel[] = "Label2";
+inline constexpr char kOutputUnitList[] = "ComboBox2";
+inline constexpr char kScaleGroup[] = "GroupBox4";
+inline constexpr char kScaleLabel[] = "Label3";
+inline constexpr char kNumeratorField[] = "Edit1";
+inline constexpr char kScaleSlash[] = "Label4";
+inline constexpr char kDenominatorField[] = "Edit2";
+
+// Toolbar, left to right.
+inline constexpr char kToolBand[] = "CoolBar1";
+inline constexpr char kToolBar[] = "ToolBar1";
+inline constexpr char kNewValuesButton[] = "ToolButton5";
+inline constexpr char kSeparatorAfterNewValues[] = "ToolButton8";
+inline constexpr char kCalculateButton[] = "ToolButton1";
+inline constexpr char kSeparatorAfterCalculate[] = "ToolButton7";
+inline constexpr char kPrintButton[] = "ToolButton2";
+inline constexpr char kSaveButton[] = "ToolButton4";
+inline constexpr char kSeparatorBeforeClear[] = "ToolButton6";
+inline constexpr char kClearButton[] = "ToolButton3";
+
+// Values and notes.
+inline constexpr char kValuesGroup[] = "GroupBox2";
+inline constexpr char kInputList[] = "Memo1";
+inline constexpr char kResultsList[] = "Memo2";
+inline constexpr char kNotesGroup[] = "GroupBox5";
+inline constexpr char kImperialNote[] = "Memo3";
+inline constexpr char kHelpPanel[] = "Memo4";
+inline constexpr char kStatusBar[] = "StatusBar1";
+
+// Menu.
+inline constexpr char kMenuBar[] = "MainMenu1";
+inline constexpr char kOptionsMenu[] = "Opcje1";
+inline constexpr char kNewValuesItem[] = "Nowewartoci1";
+inline constexpr char kCalculateItem[] = "Przelicz1";
+inline constexpr char kPrintItem[] = "Drukuj1";
+inline constexpr char kSaveItem[] = "Zapiszdopliku1";
+inline constexpr char kClearItem[] = "Wyczy1";
+inline constexpr char kLanguageMenu[] = "Jzyk1";
+inline constexpr char kGermanItem[] = "Deutsch1";
+inline constexpr char kEnglishItem[] = "English1";
+inline constexpr char kPolishItem[] = "Polski1";
+inline constexpr char kAboutItem[] = "Oprogramie1";
+
+inline constexpr char kSaveDialog[] = "SaveDialog1";
+
+}  // namespace tarvenix::component_name
