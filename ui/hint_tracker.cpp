@@ -44,37 +44,37 @@ HintTracker::HintTracker(QObject* parent) : QObject(parent) { qApp->installEvent
 
 HintTracker::~HintTracker() { qApp->removeEventFilter(this); }
 
-void HintTracker::TrackMenus(const QMenuBar& bar) {
-  connect(&bar, &QMenuBar::hovered, this, &HintTracker::MenuItemHighlighted);
+void HintTracker::trackMenus(const QMenuBar& bar) {
+  connect(&bar, &QMenuBar::hovered, this, &HintTracker::menuItemHighlighted);
   for (const QAction* entry : bar.actions()) {
     if (const QMenu* menu = entry->menu()) {
-      connect(menu, &QMenu::hovered, this, &HintTracker::MenuItemHighlighted);
-      connect(menu, &QMenu::aboutToHide, this, &HintTracker::MenuClosed);
+      connect(menu, &QMenu::hovered, this, &HintTracker::menuItemHighlighted);
+      connect(menu, &QMenu::aboutToHide, this, &HintTracker::menuClosed);
     }
   }
 }
 
-void HintTracker::PointerOver(const QWidget* control) { SetHintText(EffectiveHint(control)); }
+void HintTracker::pointerOver(const QWidget* control) { setHintText(EffectiveHint(control)); }
 
-void HintTracker::MenuItemHighlighted(const QAction* item) { SetHintText(item ? HintOf(*item) : QString()); }
+void HintTracker::menuItemHighlighted(const QAction* item) { setHintText(item ? HintOf(*item) : QString()); }
 
-void HintTracker::MenuClosed() { SetHintText({}); }
+void HintTracker::menuClosed() { setHintText({}); }
 
 bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
-  if (IsPointerEvent(event->type()) || IsHintChange(*event)) FollowPointer();
+  if (IsPointerEvent(event->type()) || IsHintChange(*event)) followPointer();
   return QObject::eventFilter(watched, event);
 }
 
 // While a menu is open its highlighted item decides the hint.
-void HintTracker::FollowPointer() {
+void HintTracker::followPointer() {
   if (MenuIsOpen()) return;
-  PointerOver(QApplication::widgetAt(QCursor::pos()));
+  pointerOver(QApplication::widgetAt(QCursor::pos()));
 }
 
-void HintTracker::SetHintText(const QString& hint) {
+void HintTracker::setHintText(const QString& hint) {
   if (hint == hint_) return;
   hint_ = hint;
-  emit HintChanged(hint_);
+  emit hintChanged(hint_);
 }
 
 }  // namespace tarvenix

@@ -24,24 +24,24 @@ class HintTracker : public QObject {
   ~HintTracker() override;
 
   // Follows the items of the menus of `bar`.
-  void TrackMenus(const QMenuBar& bar);
+  void trackMenus(const QMenuBar& bar);
 
   // The pointer now rests on `control` (nullptr: on no window of ours).
-  void PointerOver(const QWidget* control);
-  void MenuItemHighlighted(const QAction* item);
-  void MenuClosed();
+  void pointerOver(const QWidget* control);
+  void menuItemHighlighted(const QAction* item);
+  void menuClosed();
 
-  const QString& Hint() const { return hint_; }
+  const QString& hint() const { return hint_; }
 
  signals:
-  void HintChanged(const QString& hint);
+  void hintChanged(const QString& hint);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FollowPointer();
-  void SetHintText(const QString& hint);
+  void followPointer();
+  void setHintText(const QString& hint);
 
   QString hint_;
 };

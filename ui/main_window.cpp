@@ -70,8 +70,8 @@ void MainWindow::startUp() {
   bannerSlot_ = 0;
   bannerTimer_->start();
   hintTracker_ = new HintTracker(this);
-  hintTracker_->TrackMenus(*menuBar_);
-  connect(hintTracker_, &HintTracker::HintChanged, this, &MainWindow::displayHint);
+  hintTracker_->trackMenus(*menuBar_);
+  connect(hintTracker_, &HintTracker::hintChanged, this, &MainWindow::displayHint);
 }
 
 void MainWindow::newValues() { inputList_->clear(); }
@@ -135,10 +135,10 @@ void MainWindow::showCurrentBanner() {
 void MainWindow::displayHint(const QString& hint) { statusBar_->showMessage(hint); }
 
 void MainWindow::bindFieldEvents() {
-  (new InputListKeyFilter(this))->Watch(*inputList_);
+  (new InputListKeyFilter(this))->watch(*inputList_);
   auto* scaleFilter = new ScaleFieldKeyFilter(this);
-  scaleFilter->Watch(*numeratorField_);
-  scaleFilter->Watch(*denominatorField_);
+  scaleFilter->watch(*numeratorField_);
+  scaleFilter->watch(*denominatorField_);
   bannerPanel_->installEventFilter(this);
   bannerPicture_->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);

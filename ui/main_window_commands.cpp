@@ -111,7 +111,7 @@ void MainWindow::buildMenu() {
   setMenuBar(menuBar_);
   const auto addMenu = [this](const char* name, const auto& entries, bool checkable) {
     auto* menu = NewComponent<QMenu>(menuBar_, name);
-    menu->setStyle(&MenuStyle::Instance());
+    menu->setStyle(&MenuStyle::instance());
     menu->setFont(ClassicSansFont(kWindowFontPixels));
     for (const MenuEntry& entry : entries) {
       auto* item = NewComponent<QAction>(menu, entry.name);

@@ -90,7 +90,7 @@ void WriteResultsFile(const QString& fileName, const QByteArray& bytes) {
 
 void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog) {
   dialog.setInitialDir(SaveFolder(dialog.fileName()));
-  if (!dialog.Execute()) return;
+  if (!dialog.execute()) return;
   WriteResultsFile(dialog.fileName(), ResultsFileBytes(TypedLines(results)));
 }
 

@@ -52,9 +52,9 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
 
 TypedKeyFilter::TypedKeyFilter(CharacterFilter filter, QObject* parent) : QObject(parent), filter_(filter) {}
 
-void TypedKeyFilter::Watch(QObject& field) { field.installEventFilter(this); }
+void TypedKeyFilter::watch(QObject& field) { field.installEventFilter(this); }
 
-std::optional<char> TypedKeyFilter::Judge(char32_t typed) const {
+std::optional<char> TypedKeyFilter::judge(char32_t typed) const {
   if (typed > 0x7F) return std::nullopt;  // no filter accepts a character beyond ASCII
   return filter_(static_cast<char>(typed));
 }
@@ -69,17 +69,17 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::ShortcutOverride) {
     // A character the filter changes must reach the field as a key press,
     // not trigger a shortcut (Ctrl+V, Ctrl+Z, ...).
-    if (Judge(*typed) == std::optional<char>(static_cast<char>(*typed))) return false;
+    if (judge(*typed) == std::optional<char>(static_cast<char>(*typed))) return false;
     event->accept();
     return true;
   }
-  return FilterKeyPress(*watched, key);
+  return filterKeyPress(*watched, key);
 }
 
 // Returns true when the key press was consumed here.
-bool TypedKeyFilter::FilterKeyPress(QObject& field, const QKeyEvent& event) {
+bool TypedKeyFilter::filterKeyPress(QObject& field, const QKeyEvent& event) {
   const char32_t typed = *TypedCharacter(event);
-  const std::optional<char> judged = Judge(typed);
+  const std::optional<char> judged = judge(typed);
   if (!judged) return true;
   if (static_cast<char32_t>(*judged) == typed) return false;
   QKeyEvent replacement(QEvent::KeyPress, KeyOf(*judged), event.modifiers() & ~Qt::ControlModifier,

@@ -26,14 +26,14 @@ class TypedKeyFilter : public QObject {
   TypedKeyFilter(CharacterFilter filter, QObject* parent);
 
   // Starts filtering the key presses of `field`.
-  void Watch(QObject& field);
+  void watch(QObject& field);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::optional<char> Judge(char32_t typed) const;
-  bool FilterKeyPress(QObject& field, const QKeyEvent& event);
+  std::optional<char> judge(char32_t typed) const;
+  bool filterKeyPress(QObject& field, const QKeyEvent& event);
 
   CharacterFilter filter_;
   bool deliveringReplacement_ = false;

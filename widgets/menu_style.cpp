@@ -5,7 +5,7 @@
 
 namespace tarvenix {
 
-MenuStyle& MenuStyle::Instance() {
+MenuStyle& MenuStyle::instance() {
   static QPointer<MenuStyle> instance;
   if (instance.isNull()) {
     instance = new MenuStyle;

@@ -12,7 +12,7 @@ class MenuStyle : public QProxyStyle {
 
  public:
   // The one instance, owned by the application.
-  static MenuStyle& Instance();
+  static MenuStyle& instance();
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;

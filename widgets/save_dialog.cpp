@@ -25,7 +25,7 @@ QStringList NameFilters(const QString& filter) {
 // Qt's own dialog on every desktop, so that the default extension and the
 // question before replacing a file work the same everywhere. The combo box
 // shows the descriptions only.
-bool TSaveDialog::Execute() {
+bool TSaveDialog::execute() {
   QFileDialog dialog(qobject_cast<QWidget*>(parent()), QString(), initialDir_);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -33,7 +33,7 @@ class TSaveDialog : public QObject {
   // without an extension gets the default one; choosing an existing file
   // asks before it is replaced. On acceptance the chosen full name becomes
   // fileName() and the result is true; cancelling leaves everything as it was.
-  bool Execute();
+  bool execute();
 
  private:
   QString filter_ = QStringLiteral("*.txt|*.txt");

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   tarvenix::NameApplication();
   tarvenix::ProgramWindows windows;
-  probe.Watch(windows.mainWindow());
+  probe.watch(windows.mainWindow());
   windows.mainWindow().show();
   return QApplication::exec();
 }

@@ -24,7 +24,7 @@ long ResidentKilobytes() {
 
 StartupProbe::StartupProbe() { clock_.start(); }
 
-void StartupProbe::Watch(QWidget& window) {
+void StartupProbe::watch(QWidget& window) {
   window.installEventFilter(this);
 }
 
@@ -33,14 +33,14 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
     watched->removeEventFilter(this);
     // Once the events queued by showing (layout, first paint) are handled.
     QTimer::singleShot(0, this, [this] {
-      Report();
+      report();
       QCoreApplication::quit();
     });
   }
   return QObject::eventFilter(watched, event);
 }
 
-void StartupProbe::Report() const {
+void StartupProbe::report() const {
   std::printf("shown_after_ms=%.1f shown_at_epoch_ms=%lld rss_kb=%ld\n", clock_.nsecsElapsed() / 1e6,
               static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), ResidentKilobytes());
   std::fflush(stdout);

@@ -16,13 +16,13 @@ class StartupProbe : public QObject {
   StartupProbe();
 
   // Reports and quits once `window` has been shown.
-  void Watch(QWidget& window);
+  void watch(QWidget& window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Report() const;
+  void report() const;
 
   QElapsedTimer clock_;
 };
