@@ -1,7 +1,6 @@
 // The toolbar and the menu of the main window, and which handler each of
 // their commands runs.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
