@@ -20,11 +20,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
 add_library(tarvenix_artwork OBJECT ${PROJECT_SOURCE_DIR}/resources/artwork.qrc)
 target_link_libraries(tarvenix_artwork PRIVATE Qt6::Core)
 
-# The version the about box and the window captions show.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${PROJECT_BINARY_DIR}/generated/tarvenix_version.h @ONLY)
-add_library(tarvenix_version INTERFACE)
-target_include_directories(tarvenix_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
-
 add_subdirectory(widgets)
 add_subdirectory(lang)
 add_subdirectory(banners)
