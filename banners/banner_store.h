@@ -1,5 +1,5 @@
 #pragma once
-// The banner store (the original's Form2): a window that is never shown and
+// The banner store, object name Form2: a window that is never shown and
 // holds the seven banner pictures Image1 to Image7, each decoded from its own
 // file format (PNG, BMP or JPEG) and each picture control sized to its picture.
 

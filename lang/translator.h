@@ -1,5 +1,5 @@
 #pragma once
-// The translator (the original's Jezyki): applies one language's row of
+// The translator of the windows: applies one language's row of
 // TranslationTable to a window, finding each named component and setting the
 // named property. It also remembers the name of the language in effect.
 
