@@ -71,8 +71,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Tarvenix converts lengths between millimetres, centimetres, metres,\n"
     "inches, feet and yards under a model scale such as 1:50 or 100:700,\n"
     "in 80-bit extended precision with three decimals. Results can be\n"
-    "printed or saved; the window speaks German, English and Polish.\n"
+    "printed or saved. The window speaks German, English and Polish.\n"
     "The tarvenix-calc command runs the same calculation on files and pipes.")
+# (The lines above are list items, joined here; none may hold a semicolon.)
 string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -83,6 +84,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVENIX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Added to what dpkg-shlibdeps finds: the SVG image and icon plugins that Qt
+# loads at run time for the toolbar, menu and program icons.
+if(TARVENIX_BUILD_GUI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+endif()
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 include(CPack)
 

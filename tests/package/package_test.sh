@@ -54,8 +54,9 @@ version="$(dpkg-deb -f "$deb" Version)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Version: $version"
 echo "Depends: $depends"
+depends_names="$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//')"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
-  grep -Eq "(^|[ ,])$library( |,|$)" <<<"$depends" || fail "Depends does not name $library"
+  grep -qxF "$library" <<<"$depends_names" || fail "Depends does not name $library"
 done
 
 # --- The installed programs start and work like the ones just built.
