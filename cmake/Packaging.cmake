@@ -95,6 +95,6 @@ include(CPack)
 # The package built, installed into a scratch folder and checked there.
 if(TARVENIX_BUILD_TESTS AND TARVENIX_BUILD_GUI)
   add_test(NAME debian_package
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh ${PROJECT_BINARY_DIR})
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh ${PROJECT_BINARY_DIR} ${TARVENIX_APPSTREAM_ID})
   set_tests_properties(debian_package PROPERTIES TIMEOUT 1200)
 endif()

@@ -4,12 +4,12 @@
 # it: the files, the dependencies on the real Qt libraries, programs that
 # start, man pages and a completion that cover every option, and clean
 # reports from lintian and appstreamcli.
-# Usage: tests/package/package_test.sh BUILD_DIR
+# Usage: tests/package/package_test.sh BUILD_DIR APPSTREAM_ID
 set -uo pipefail
 
 BUILD_DIR="$(cd "$1" && pwd)"
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-APPSTREAM_ID=org.example.tarvenix
+APPSTREAM_ID="$2"
 
 for tool in dpkg-deb dpkg-shlibdeps lintian appstreamcli man timeout; do
   if ! command -v "$tool" >/dev/null; then
