@@ -1,13 +1,20 @@
 # Debian packages the project needs, and a helper that installs the missing ones.
-# Sourced by scripts/test.sh and scripts/run.sh.
+# Sourced by scripts/test.sh, scripts/run.sh and scripts/package.sh.
 
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation2 fonts-dejavu-core
 )
+# Building the Debian package (scripts/package.sh): dpkg-shlibdeps finds its
+# dependencies, with file telling it which files are programs.
+PACKAGE_PACKAGES=(
+  dpkg-dev file
+)
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
+  # The package test: the package itself, its checkers and man.
+  "${PACKAGE_PACKAGES[@]}" lintian appstream man-db
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

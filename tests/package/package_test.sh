@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root (the system's own
+# package database and files are left alone) and checks what a user gets from
+# it: the files, the dependencies on the real Qt libraries, programs that
+# start, man pages and a completion that cover every option, and clean
+# reports from lintian and appstreamcli.
+# Usage: tests/package/package_test.sh BUILD_DIR APPSTREAM_ID
+set -uo pipefail
+
+BUILD_DIR="$(cd "$1" && pwd)"
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+APPSTREAM_ID="$2"
+
+for tool in dpkg-deb dpkg-shlibdeps lintian appstreamcli man timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "package_test: $tool is missing (scripts/test.sh installs it)" >&2
+    exit 1
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+deb="$(BUILD_DIR="$BUILD_DIR" "$ROOT/scripts/package.sh")" || {
+  echo "package_test: scripts/package.sh failed" >&2
+  exit 1
+}
+echo "Package: $deb"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+
+# --- Contents and control fields.
+installed_files=(
+  usr/bin/tarvenix
+  usr/bin/tarvenix-calc
+  usr/share/applications/tarvenix.desktop
+  usr/share/icons/hicolor/scalable/apps/tarvenix.svg
+  "usr/share/metainfo/$APPSTREAM_ID.metainfo.xml"
+  usr/share/man/man1/tarvenix.1.gz
+  usr/share/man/man1/tarvenix-calc.1.gz
+  usr/share/bash-completion/completions/tarvenix-calc
+  usr/share/doc/tarvenix/copyright
+  usr/share/doc/tarvenix/changelog.gz
+)
+for file in "${installed_files[@]}"; do
+  [[ -f "$root/$file" ]] || fail "the package lacks /$file"
+done
+version="$(dpkg-deb -f "$deb" Version)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "Version: $version"
+echo "Depends: $depends"
+depends_names="$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//')"
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+  grep -qxF "$library" <<<"$depends_names" || fail "Depends does not name $library"
+done
+
+# --- The installed programs start and work like the ones just built.
+calc="$root/usr/bin/tarvenix-calc"
+[[ "$("$calc" --version)" == "tarvenix-calc $version" ]] ||
+  fail "tarvenix-calc --version says '$("$calc" --version)', the package is $version"
+input=$'5000\n12.5\n-0.25\n1e3\n'
+installed_output="$(printf '%s' "$input" | "$calc" --from ft --to mm --scale 1/87)" ||
+  fail "the installed tarvenix-calc failed"
+built_output="$(printf '%s' "$input" | "$BUILD_DIR/cli/tarvenix-calc" --from ft --to mm --scale 1/87)"
+[[ -n "$installed_output" && "$installed_output" == "$built_output" ]] ||
+  fail "the installed tarvenix-calc gives other results than the built one"
+
+# The window keeps running on the offscreen platform until it is stopped,
+# with nothing on standard error but the offscreen platform's own remark that
+# it cannot pass size hints to a window manager (it has none).
+mkdir -m 700 "$scratch/runtime"
+XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+  timeout --kill-after=5 2 "$root/usr/bin/tarvenix" >"$scratch/window.out" 2>"$scratch/window.err"
+status=$?
+[[ $status -eq 124 ]] || fail "the installed window ended by itself within 2 s (status $status)"
+if grep -vx 'This plugin does not support propagateSizeHints()' "$scratch/window.err"; then
+  fail "the installed window wrote the lines above on standard error"
+fi
+
+# --- Man pages: man formats them without a warning, and the tool's page and
+# completion know every option its --help lists.
+for page in tarvenix tarvenix-calc; do
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >"$scratch/$page.txt")"
+  [[ -z "$warnings" ]] || fail "man warns about $page(1): $warnings"
+done
+completion="$root/usr/share/bash-completion/completions/tarvenix-calc"
+complete_words() {  # complete_words WORD... : what the completion offers for the last word
+  bash -c 'source "$1"; shift; COMP_WORDS=(tarvenix-calc "$@"); COMP_CWORD=$#; _tarvenix_calc; printf "%s\n" "${COMPREPLY[@]}"' \
+    _ "$completion" "$@"
+}
+offered_options="$(complete_words -)"
+for option in $("$calc" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+  zcat "$root/usr/share/man/man1/tarvenix-calc.1.gz" | grep -qF -- "${option//-/\\-}" ||
+    fail "tarvenix-calc(1) does not describe $option"
+  grep -qx -- "$option" <<<"$offered_options" || fail "the completion does not offer $option"
+done
+
+# --- Completion of unit names: every unit the tool accepts, in any case.
+[[ "$(complete_words --to =)" == "$(complete_words --to "")" ]] ||
+  fail "'--to=' offers other names than '--to '"
+for case in "--from|fe|feet" "--to|MILLIMETRE|millimetre millimetres" "--from|y|yard yards yd"; do
+  IFS='|' read -r option word expected <<<"$case"
+  offered="$(complete_words "$option" "$word" | sort | xargs)"
+  [[ "$offered" == "$(xargs -n1 <<<"$expected" | sort | xargs)" ]] ||
+    fail "'$option $word' offers '$offered', not '$expected'"
+done
+for unit in $(complete_words --from ""); do
+  printf '1\n' | "$calc" --from "$unit" --to "${unit^^}" >/dev/null 2>&1 ||
+    fail "the completion offers the unit '$unit', which tarvenix-calc refuses"
+done
+
+# --- lintian and appstreamcli.
+echo "--- lintian"
+lintian --fail-on error --display-level '>=info' "$deb" 2>&1 | grep -v 'running with root privileges'
+[[ ${PIPESTATUS[0]} -eq 0 ]] || fail "lintian reports errors"
+echo "--- appstreamcli validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$APPSTREAM_ID.metainfo.xml" ||
+  fail "appstreamcli validate fails"
+echo "--- appstreamcli validate-tree"
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree fails"
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "All package checks passed"
