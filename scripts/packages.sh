@@ -5,6 +5,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation2 fonts-dejavu-core
+  libcups2-dev
 )
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
