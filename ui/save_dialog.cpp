@@ -83,7 +83,9 @@ QStringList NameFilters(const QString& filter) {
 // Qt's own dialog on every desktop, so that the default extension and the
 // question before replacing a file work the same everywhere. The combo box
 // shows the descriptions only. Types of files are told by their names (the
-// provider is set up before the dialog, which uses it, and stays longer).
+// provider is made before the dialog, which uses it, and outlives it); Qt's
+// own provider may still look at the initial folder, where a file was saved
+// or the documents folder, in the moment before this one is set.
 bool TSaveDialog::Execute() {
   KeepNoDialogSettings();
   FileTypeByName fileTypes;

@@ -106,7 +106,8 @@ QByteArray ResultsFileBytes(const QStringList& lines) {
 }
 
 QString SaveFolder(const QString& savedFileName) {
-  if (!savedFileName.isEmpty()) return QFileInfo(savedFileName).absolutePath();
+  const QString saved = savedFileName.isEmpty() ? QString() : QFileInfo(savedFileName).absolutePath();
+  if (!saved.isEmpty() && QFileInfo(saved).isDir()) return saved;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir(documents).exists()) return documents;
   return QDir::homePath();

@@ -22,8 +22,9 @@ QStringList TypedLines(const QPlainTextEdit& list);
 // character the code page lacks written as "?".
 QByteArray ResultsFileBytes(const QStringList& lines);
 
-// The folder the save dialog opens in: that of the file saved last, or the
-// user's documents folder (the home folder when there is none).
+// The folder the save dialog opens in: that of the file saved last while it
+// exists, else the user's documents folder (the home folder when there is
+// none).
 QString SaveFolder(const QString& savedFileName);
 
 // Creates or replaces `fileName` with `bytes` as a whole: when writing

@@ -134,12 +134,14 @@ class FreshHome {
 };
 
 // The documents folder when there is one, else the home folder; after a
-// file was chosen, that file's folder.
+// file was saved, that file's folder while it exists.
 TEST(SaveFolder, IsTheDocumentsFolderThenTheLastFilesFolder) {
   const FreshHome home;
   EXPECT_EQ(SaveFolder({}), home.Path());
   ASSERT_TRUE(QDir(home.Path()).mkdir("Documents"));
   EXPECT_EQ(SaveFolder({}), home.Path("Documents"));
+  EXPECT_EQ(SaveFolder(home.Path("models/ships/results.txt")), home.Path("Documents"));
+  ASSERT_TRUE(QDir().mkpath(home.Path("models/ships")));
   EXPECT_EQ(SaveFolder(home.Path("models/ships/results.txt")), home.Path("models/ships"));
 }
 
