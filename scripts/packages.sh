@@ -5,6 +5,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation2 fonts-dejavu-core
+  libcups2-dev
 )
 # Building the Debian package (scripts/package.sh): dpkg-shlibdeps finds its
 # dependencies, with file telling it which files are programs.

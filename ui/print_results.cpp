@@ -10,6 +10,7 @@
 
 #include "core/error.h"
 #include "core/mul_div_round.h"
+#include "ui/cups_queue.h"
 
 namespace tarvenix {
 
@@ -55,13 +56,14 @@ int WholePoints(const QFont& font) {
 }
 
 // The printer found by the first lookup that found one; kept for the run.
+QPrinterInfo foundPrinter;
+
 const QPrinterInfo& DefaultPrinter() {
-  static QPrinterInfo found;
-  if (found.isNull()) {
-    found = QPrinterInfo::defaultPrinter();
-    if (found.isNull()) throw Error(kNoDefaultPrinterText);
+  if (foundPrinter.isNull()) {
+    foundPrinter = QPrinterInfo::defaultPrinter();
+    if (foundPrinter.isNull()) throw Error(kNoDefaultPrinterText);
   }
-  return found;
+  return foundPrinter;
 }
 
 }  // namespace
@@ -112,8 +114,12 @@ void PrintResults(const QPlainTextEdit& results) {
   QPrinter printer(found, QPrinter::HighResolution);
   // A printer removed since it was found leaves the job without a printer.
   if (!printer.isValid() || printer.printerName() != found.printerName()) throw Error(kPrinterNotValidText);
+  CheckQueueAcceptsJobs(found.printerName());
   PrepareResultsJob(printer);
   PrintLines(ShownLines(results), results.font(), printer);
+  CheckJobTaken(found.printerName());
 }
+
+void ForgetFoundPrinter() { foundPrinter = QPrinterInfo(); }
 
 }  // namespace tarvenix

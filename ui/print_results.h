@@ -39,7 +39,12 @@ void PrintLines(const QStringList& lines, const QFont& listFont, QPagedPaintDevi
 
 // The Print command: prints `results` on the default printer, the one the
 // first successful lookup of the run found. Throws Error when there is no
-// default printer or it cannot be opened.
+// default printer or it cannot be opened, and when its queue refuses jobs or
+// did not take this one (see cups_queue.h).
 void PrintResults(const QPlainTextEdit& results);
+
+// Lets the next Print look the default printer up again, as the first Print
+// of a run does.
+void ForgetFoundPrinter();
 
 }  // namespace tarvenix

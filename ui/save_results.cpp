@@ -1,14 +1,21 @@
 #include "ui/save_results.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTextBlock>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "core/error.h"
+#include "ui/in_place_write.h"
 
 namespace tarvenix {
 
@@ -54,6 +61,32 @@ std::string CannotCreateText(const QString& fileName, const QString& reason) {
   return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, TrimmedReason(reason)).toStdString();
 }
 
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+enum class Existing { kNone, kWritable };
+
+// Whether `fileName` exists and may be written, asked the way writing it
+// would ask, so that a refusal carries the system's own reason. Opening
+// does not wait for a reader of a pipe.
+Existing ExistingFile(const QString& fileName) {
+  const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return Existing::kWritable;
+  }
+  if (errno == ENOENT) return Existing::kNone;
+  throw Error(CannotCreateText(fileName, SystemReason(errno)));
+}
+
+// An existing file in a folder where no new file can be made beside it.
+void ReplaceInPlace(const QString& fileName, const QByteArray& bytes) {
+  const InPlaceWrite written = WriteInPlace(fileName, bytes);
+  if (written.outcome == InPlaceWrite::kCannotOpen) {
+    throw Error(CannotCreateText(fileName, SystemReason(written.error)));
+  }
+  if (written.outcome == InPlaceWrite::kWriteFailed) throw Error(kStreamWriteErrorText);
+}
+
 }  // namespace
 
 QStringList TypedLines(const QPlainTextEdit& list) {
@@ -72,26 +105,33 @@ QByteArray ResultsFileBytes(const QStringList& lines) {
   return bytes;
 }
 
-QString SaveFolder(const QString& lastFileName) {
-  if (!lastFileName.isEmpty()) return QFileInfo(lastFileName).absolutePath();
+QString SaveFolder(const QString& savedFileName) {
+  const QString saved = savedFileName.isEmpty() ? QString() : QFileInfo(savedFileName).absolutePath();
+  if (!saved.isEmpty() && QFileInfo(saved).isDir()) return saved;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir(documents).exists()) return documents;
   return QDir::homePath();
 }
 
-// A folder the user may not write in, with an existing file the user may
-// write, gets the file written in place.
+// A new file is written beside the old one and takes its place in one step.
+// Where no file can be made beside it (a folder the user may not write in),
+// an existing file the user may write is rewritten in place.
 void WriteResultsFile(const QString& fileName, const QByteArray& bytes) {
+  const Existing existing = ExistingFile(fileName);
   QSaveFile file(fileName);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) throw Error(CannotCreateText(fileName, file.errorString()));
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (existing == Existing::kNone) throw Error(CannotCreateText(fileName, file.errorString()));
+    ReplaceInPlace(fileName, bytes);
+    return;
+  }
   if (file.write(bytes) != bytes.size() || !file.commit()) throw Error(kStreamWriteErrorText);
 }
 
 void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog) {
-  dialog.setInitialDir(SaveFolder(dialog.fileName()));
+  dialog.setInitialDir(SaveFolder(dialog.savedFileName()));
   if (!dialog.execute()) return;
   WriteResultsFile(dialog.fileName(), ResultsFileBytes(TypedLines(results)));
+  dialog.setSavedFileName(dialog.fileName());
 }
 
 }  // namespace tarvenix

@@ -22,16 +22,19 @@ QStringList TypedLines(const QPlainTextEdit& list);
 // character the code page lacks written as "?".
 QByteArray ResultsFileBytes(const QStringList& lines);
 
-// The folder the save dialog opens in: that of the file chosen last, or the
-// user's documents folder (the home folder when there is none).
-QString SaveFolder(const QString& lastFileName);
+// The folder the save dialog opens in: that of the file saved last while it
+// exists, else the user's documents folder (the home folder when there is
+// none).
+QString SaveFolder(const QString& savedFileName);
 
 // Creates or replaces `fileName` with `bytes` as a whole: when writing
-// fails, an existing file keeps its old contents. Throws Error "Cannot create
-// file ..." with the system's reason, or "Stream write error".
+// fails, an existing file keeps its old contents, also where it has to be
+// rewritten in place. Throws Error "Cannot create file ..." with the
+// system's reason, or "Stream write error".
 void WriteResultsFile(const QString& fileName, const QByteArray& bytes);
 
-// The Save command: asks for the file with `dialog` and writes `results`.
+// The Save command: asks for the file with `dialog`, in the folder of the
+// file saved last, and writes `results`.
 void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog);
 
 }  // namespace tarvenix

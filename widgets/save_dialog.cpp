@@ -1,9 +1,67 @@
 #include "widgets/save_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
 #include <QWidget>
 
+#include "widgets/file_type_by_name.h"
+
 namespace tarvenix {
+
+namespace {
+
+// Qt's file dialog keeps its history and last folder in the user's
+// "QtProject" settings, read when a dialog is made and written when it is
+// destroyed. This program keeps nothing between runs: those settings are
+// looked for below /dev/null, where no folder and no file can be made, so the
+// dialog finds none and its attempt to save them writes nothing.
+void KeepNoDialogSettings() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+// Qt's dialog reads a name containing '"' as a list of quoted names and
+// would take another file than the one typed. Here such a name is taken as
+// typed, with the same default extension, folder change and question before
+// replacing a file as any other name.
+class SaveFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  QString typedFile() const { return typedFile_; }
+
+  void accept() override {
+    auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field == nullptr || !field->text().contains(u'"')) {
+      QFileDialog::accept();
+      return;
+    }
+    QString path = directory().absoluteFilePath(field->text());
+    if (!defaultSuffix().isEmpty() && !QFileInfo(path).fileName().contains(u'.')) path += u'.' + defaultSuffix();
+    const QFileInfo file(path);
+    if (file.isDir()) {
+      setDirectory(file.absoluteFilePath());
+      field->clear();
+      return;
+    }
+    if (file.exists() && !ReplaceConfirmed(file.fileName())) return;
+    typedFile_ = file.absoluteFilePath();
+    QDialog::accept();
+  }
+
+ private:
+  bool ReplaceConfirmed(const QString& name) {
+    return QMessageBox::warning(this, windowTitle(),
+                                QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
+  QString typedFile_;
+};
+
+}  // namespace
 
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
 
@@ -24,17 +82,29 @@ QStringList NameFilters(const QString& filter) {
 
 // Qt's own dialog on every desktop, so that the default extension and the
 // question before replacing a file work the same everywhere. The combo box
-// shows the descriptions only.
+// shows the descriptions only. Types of files are told by their names (the
+// provider is made before the dialog, which uses it, and outlives it); Qt's
+// own provider may still look at the initial folder, where a file was saved
+// or the documents folder, in the moment before this one is set.
 bool TSaveDialog::execute() {
-  QFileDialog dialog(qobject_cast<QWidget*>(parent()), QString(), initialDir_);
+  KeepNoDialogSettings();
+  FileTypeByName fileTypes;
+  SaveFileDialog dialog(qobject_cast<QWidget*>(parent()), QString(), initialDir_);
+  dialog.setIconProvider(&fileTypes);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(NameFilters(filter_));
   dialog.setDefaultSuffix(defaultExt_);
-  if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  fileName_ = dialog.selectedFiles().constFirst();
+  if (!fileName_.isEmpty()) dialog.selectFile(QFileInfo(fileName_).fileName());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!dialog.typedFile().isEmpty()) {
+    fileName_ = dialog.typedFile();
+  } else if (!dialog.selectedFiles().isEmpty()) {
+    fileName_ = dialog.selectedFiles().constFirst();
+  } else {
+    return false;
+  }
   return true;
 }
 

@@ -27,9 +27,13 @@ class TSaveDialog : public QObject {
   void setInitialDir(const QString& folder) { initialDir_ = folder; }
   QString fileName() const { return fileName_; }
   void setFileName(const QString& name) { fileName_ = name; }
+  // The full name of the file last saved through this dialog.
+  QString savedFileName() const { return savedFileName_; }
+  void setSavedFileName(const QString& name) { savedFileName_ = name; }
 
   // Shows the dialog modally over the window that owns this object, in the
-  // initial folder with the file chosen last offered again. A name typed
+  // initial folder with the name of the file chosen last offered again (its
+  // name only: the folder is the initial one). A name typed
   // without an extension gets the default one; choosing an existing file
   // asks before it is replaced. On acceptance the chosen full name becomes
   // fileName() and the result is true; cancelling leaves everything as it was.
@@ -40,6 +44,7 @@ class TSaveDialog : public QObject {
   QString defaultExt_ = QStringLiteral("txt");
   QString initialDir_;
   QString fileName_;
+  QString savedFileName_;
 };
 
 // The entries of a filter "description|patterns|..." as name filters of a

@@ -1,8 +1,12 @@
 // Saving the results list: the file's bytes, where the save dialog opens and
 // what it offers, replacing a file, and the errors of creating and writing.
 
+#include <pwd.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,6 +18,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "core/error.h"
@@ -128,12 +134,14 @@ class FreshHome {
 };
 
 // The documents folder when there is one, else the home folder; after a
-// file was chosen, that file's folder.
+// file was saved, that file's folder while it exists.
 TEST(SaveFolder, IsTheDocumentsFolderThenTheLastFilesFolder) {
   const FreshHome home;
   EXPECT_EQ(SaveFolder({}), home.Path());
   ASSERT_TRUE(QDir(home.Path()).mkdir("Documents"));
   EXPECT_EQ(SaveFolder({}), home.Path("Documents"));
+  EXPECT_EQ(SaveFolder(home.Path("models/ships/results.txt")), home.Path("Documents"));
+  ASSERT_TRUE(QDir().mkpath(home.Path("models/ships")));
   EXPECT_EQ(SaveFolder(home.Path("models/ships/results.txt")), home.Path("models/ships"));
 }
 
@@ -216,6 +224,189 @@ TEST(WriteResultsFile, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(error, "Stream write error");
   EXPECT_EQ(ReadAll(path), "old\r\n");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"results.txt"}));
+}
+
+// The unprivileged user "nobody".
+struct UserIds {
+  uid_t uid;
+  gid_t gid;
+};
+
+UserIds Nobody() {
+  const passwd* nobody = getpwnam("nobody");
+  return nobody != nullptr ? UserIds{nobody->pw_uid, nobody->pw_gid} : UserIds{65534, 65534};
+}
+
+// Acts as `user` while it lives: the effective user and group change, so
+// that the test, run as root, can become root again afterwards.
+class AsUser {
+ public:
+  explicit AsUser(UserIds user) {
+    if (geteuid() != 0) return;
+    active_ = setegid(user.gid) == 0 && seteuid(user.uid) == 0;
+    if (!active_) Leave();
+  }
+  ~AsUser() {
+    if (active_) Leave();
+  }
+  AsUser(const AsUser&) = delete;
+  AsUser& operator=(const AsUser&) = delete;
+  bool Active() const { return active_; }
+
+ private:
+  static void Leave() {
+    if (seteuid(0) != 0 || setegid(0) != 0) std::abort();
+  }
+  bool active_ = false;
+};
+
+// A folder the user cannot write in (root's, readable by all), holding a
+// file the user owns.
+struct UnwritableFolder {
+  explicit UnwritableFolder(const QByteArray& contents) {
+    chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    WriteAll(file, contents);
+    const UserIds nobody = Nobody();
+    if (chown(QFile::encodeName(file).constData(), nobody.uid, nobody.gid) != 0) ADD_FAILURE() << "chown " << errno;
+  }
+  QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  QTemporaryDir folder;
+  QString file = folder.filePath("results.txt");
+};
+
+// A tmpfs of a few pages mounted on a folder of its own while it lives
+// (needs root; Active() tells).
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const char* options) : options_(options) {
+    active_ = mount("tmpfs", Native(), "tmpfs", 0, options) == 0;
+  }
+  ~SmallFileSystem() {
+    if (active_) umount2(Native(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool Active() const { return active_; }
+  QString Path(const QString& name) const { return mountPoint_.filePath(name); }
+  bool MakeReadOnly() const { return mount(nullptr, Native(), nullptr, MS_REMOUNT | MS_RDONLY, options_) == 0; }
+  // Takes up the room left with a file `name`.
+  void Fill(const QString& name) const {
+    QFile filler(Path(name));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size()) {
+    }
+  }
+  QStringList Entries() const { return QDir(mountPoint_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+ private:
+  const char* Native() const { return native_.constData(); }
+  QTemporaryDir mountPoint_;
+  QByteArray native_ = QFile::encodeName(mountPoint_.path());
+  const char* options_;
+  bool active_ = false;
+};
+
+const QByteArray kOldFile = "old\r\n";
+
+// In a folder the user cannot write in, the user's own file is rewritten in
+// place: longer, shorter and empty contents, and nothing else is left there.
+TEST(WriteResultsFile, FileInAFolderTheUserCannotWriteIsReplacedInPlace) {
+  const UnwritableFolder place(kOldFile);
+  const AsUser nobody(Nobody());
+  if (!nobody.Active()) GTEST_SKIP() << "acting as another user needs root";
+  for (const QByteArray& bytes : {QByteArray("a longer text\r\nin two lines\r\n"), QByteArray("short\r\n"),
+                                  QByteArray(), ManyLines()}) {
+    WriteResultsFile(place.file, bytes);
+    EXPECT_EQ(ReadAll(place.file), bytes);
+  }
+  EXPECT_EQ(place.Entries(), QStringList({"results.txt"}));
+}
+
+// There, a write that cannot be done in full (a full file system, a file
+// size limit) is a "Stream write error", and the file keeps its old contents.
+TEST(WriteResultsFile, FailedWriteInAFolderTheUserCannotWriteKeepsTheOldFile) {
+  {
+    SCOPED_TRACE("full file system");
+    const SmallFileSystem disk("size=64k,mode=0755");
+    if (disk.Active()) {
+      const QString file = disk.Path("results.txt");
+      WriteAll(file, kOldFile);
+      const UserIds user = Nobody();
+      ASSERT_EQ(chown(QFile::encodeName(file).constData(), user.uid, user.gid), 0);
+      ASSERT_NO_FATAL_FAILURE(disk.Fill("filler"));
+      const AsUser nobody(user);
+      ASSERT_TRUE(nobody.Active());
+      EXPECT_EQ(ErrorOf([&] { WriteResultsFile(file, ManyLines()); }), "Stream write error");
+      EXPECT_EQ(ReadAll(file), kOldFile);
+      EXPECT_EQ(disk.Entries(), QStringList({"filler", "results.txt"}));
+    } else {
+      std::cout << "no tmpfs can be mounted here: the full file system is left out\n";
+    }
+  }
+  SCOPED_TRACE("file size limit");
+  const UnwritableFolder place(kOldFile);
+  const AsUser nobody(Nobody());
+  if (!nobody.Active()) GTEST_SKIP() << "acting as another user needs root";
+  std::string error;
+  {
+    const FileSizeLimit limit(kSmallFileLimit);
+    ASSERT_TRUE(limit.Active());
+    error = ErrorOf([&] { WriteResultsFile(place.file, ManyLines()); });
+  }
+  EXPECT_EQ(error, "Stream write error");
+  EXPECT_EQ(ReadAll(place.file), kOldFile);
+  EXPECT_EQ(place.Entries(), QStringList({"results.txt"}));
+}
+
+// The reason in "Cannot create file" is the system's own, for a new file and
+// for an existing one alike.
+TEST(WriteResultsFile, ReasonIsTheSystemsOwn) {
+  struct Case {
+    const char* name;
+    QString path;
+    const char* reason;
+  };
+  {
+    const UnwritableFolder place(kOldFile);
+    QTemporaryDir open;
+    chmod(QFile::encodeName(open.path()).constData(), 0777);
+    const QString readOnly = open.filePath("read-only.txt");
+    WriteAll(readOnly, kOldFile);
+    const UserIds user = Nobody();
+    ASSERT_EQ(chown(QFile::encodeName(readOnly).constData(), user.uid, user.gid), 0);
+    chmod(QFile::encodeName(readOnly).constData(), 0444);
+    const AsUser nobody(user);
+    if (nobody.Active()) {
+      const Case cases[] = {
+          {"existing file without write permission", readOnly, "Permission denied"},
+          {"new file in a folder without write permission", place.folder.filePath("new.txt"), "Permission denied"},
+      };
+      for (const Case& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { WriteResultsFile(c.path, "a\r\n"); }),
+                  "Cannot create file \"" + c.path.toStdString() + "\". " + c.reason)
+            << c.name;
+      }
+      EXPECT_EQ(ReadAll(readOnly), kOldFile);
+    } else {
+      std::cout << "acting as another user needs root: the permission cases are left out\n";
+    }
+  }
+  const SmallFileSystem disk("size=64k");
+  if (!disk.Active()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  WriteAll(disk.Path("results.txt"), kOldFile);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  const Case cases[] = {
+      {"existing file on a read-only file system", disk.Path("results.txt"), "Read-only file system"},
+      {"new file on a read-only file system", disk.Path("new.txt"), "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { WriteResultsFile(c.path, "a\r\n"); }),
+              "Cannot create file \"" + c.path.toStdString() + "\". " + c.reason)
+        << c.name;
+  }
+  EXPECT_EQ(ReadAll(disk.Path("results.txt")), kOldFile);
 }
 
 // What the save dialog showed, and how it was answered.
@@ -398,6 +589,68 @@ TEST_F(SaveWindowTest, ErrorsEndInTheErrorBox) {
     EXPECT_FALSE(QFile::exists(Documents(c.answer)));
   }
   EXPECT_EQ(QDir(Documents()).entryList(QDir::Files | QDir::Hidden), QStringList({"plain"}));
+}
+
+// A name containing '"' is saved under exactly that name (".txt" added
+// when it has no extension), and the question before replacing a file
+// names that file.
+TEST_F(SaveWindowTest, NameWithQuotesIsSavedUnderThatName) {
+  struct Case {
+    QString typed;
+    QString saved;
+  };
+  const Case cases[] = {
+      {"a\"b", "a\"b.txt"}, {"\"ships\" \"boats\"", "\"ships\" \"boats\".txt"}, {"plan \"B\".log", "plan \"B\".log"}};
+  QStringList saved;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    SaveDialogAnswerer answerer(c.typed);
+    ClickToolButton(Named<QAction>("ToolButton4"));
+    ASSERT_TRUE(answerer.Seen().shown);
+    EXPECT_EQ(ReadAll(Documents(c.saved)), kTypicalFile);
+    EXPECT_EQ(Named<TSaveDialog>("SaveDialog1")->fileName(), Documents(c.saved));
+    saved << c.saved;
+  }
+  saved.sort();
+  EXPECT_EQ(QDir(Documents()).entryList(QDir::Files | QDir::Hidden), saved);
+
+  Named<QPlainTextEdit>("Memo2")->appendPlainText("1 in = 25.400 mm");
+  SaveDialogAnswerer answerer("a\"b");
+  ClickToolButton(Named<QAction>("ToolButton4"));
+  ASSERT_TRUE(answerer.Seen().shown);
+  EXPECT_TRUE(answerer.Seen().question.contains("a\"b.txt")) << answerer.Seen().question.toStdString();
+  EXPECT_EQ(ReadAll(Documents("a\"b.txt")), kTypicalFile + "1 in = 25.400 mm\r\n");
+  EXPECT_EQ(QDir(Documents()).entryList(QDir::Files | QDir::Hidden), saved);
+}
+
+// After a save that failed, the next Save opens in the folder of the file
+// saved last, offering the name chosen last.
+TEST_F(SaveWindowTest, NextSaveOpensInTheFolderOfTheFileSavedLast) {
+  const QString saved = home_.Path("models");
+  const QString failed = home_.Path("drafts");
+  ASSERT_TRUE(QDir().mkpath(saved));
+  ASSERT_TRUE(QDir().mkpath(failed));
+  {
+    SaveDialogAnswerer answerer(saved + "/ships.txt");
+    ClickToolButton(Named<QAction>("ToolButton4"));
+    ASSERT_TRUE(answerer.Seen().shown);
+  }
+  Named<QPlainTextEdit>("Memo2")->setPlainText(QString::fromLatin1(ManyLines()).replace("\r\n", "\n").trimmed());
+  {
+    const FileSizeLimit limit(kSmallFileLimit);
+    if (!limit.Active()) GTEST_SKIP() << "the file size limit cannot be set here";
+    SaveDialogAnswerer answerer(failed + "/boats.txt");
+    ErrorBoxCloser closer;
+    ClickToolButton(Named<QAction>("ToolButton4"));
+    ASSERT_TRUE(answerer.Seen().shown);
+    ASSERT_TRUE(closer.Seen().shown);
+    EXPECT_EQ(closer.Seen().text, "Stream write error.");
+  }
+  SaveDialogAnswerer answerer(std::nullopt);
+  ClickToolButton(Named<QAction>("ToolButton4"));
+  ASSERT_TRUE(answerer.Seen().shown);
+  EXPECT_EQ(answerer.Seen().folder, saved);
+  EXPECT_EQ(answerer.Seen().offeredName, "boats.txt");
 }
 
 }  // namespace

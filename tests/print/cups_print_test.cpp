@@ -13,8 +13,10 @@
 #include <iostream>
 #include <optional>
 
+#include "core/error.h"
 #include "main_window_fixture.h"
 #include "tests/print/pdf_reader.h"
+#include "ui/cups_queue.h"
 #include "ui/print_results.h"
 
 namespace tarvenix::testing {
@@ -101,6 +103,8 @@ class CupsPrintTest : public MainWindowTest {
     if (queue_.isEmpty() || out_.isEmpty()) GTEST_SKIP() << "no test printer; scripts/test.sh sets one up";
     if (QPrinterInfo::defaultPrinter().printerName() != queue_) GTEST_SKIP() << "the test printer is not the default";
     if (!PopplerToolsAvailable()) GTEST_SKIP() << "pdftotext and pdftocairo are needed to read the printout";
+    // Each test is a run of its own: its first Print looks the printer up.
+    ForgetFoundPrinter();
     MainWindowTest::SetUp();
     facts_ = FactsOf(QPrinterInfo::defaultPrinter(), Named<QPlainTextEdit>("Memo2")->font());
     std::cout << "test printer: " << facts_.dpi << " pixels per inch, line pitch " << facts_.step << ", ascent "
@@ -146,17 +150,23 @@ class CupsPrintTest : public MainWindowTest {
 
   void TearDown() override {
     MainWindowTest::TearDown();
+    if (!queue_.isEmpty()) {
+      Cups("cupsaccept", {queue_});
+      Cups("cupsenable", {queue_});
+    }
     if (!other_.isEmpty()) {
       Cups("lpadmin", {"-d", queue_});
       Cups("lpadmin", {"-x", other_});
     }
   }
 
-  // A second queue, made the default printer; it takes no jobs.
+  // A second queue, made the default printer; it is stopped, so it holds
+  // the jobs it takes.
   void AddOtherDefaultQueue() {
     other_ = queue_ + "-other";
     ASSERT_TRUE(Cups("lpadmin", {"-p", other_, "-v", "cups-pdf:/" + other_}));
-    ASSERT_TRUE(Cups("cupsreject", {other_}));
+    ASSERT_TRUE(Cups("cupsaccept", {other_}));
+    ASSERT_TRUE(Cups("cupsdisable", {other_}));
     ASSERT_TRUE(Cups("lpadmin", {"-d", other_}));
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), other_);
   }
@@ -224,6 +234,7 @@ TEST_F(CupsPrintTest, KeepsThePrinterFoundFirstUntilItIsGone) {
     ClickToolButton(Named<QAction>("ToolButton2"));
     EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
   }
+  EXPECT_EQ(JobCount(other_), 1);
   ASSERT_TRUE(Cups("lpadmin", {"-d", queue_}));
   ASSERT_TRUE(Cups("lpadmin", {"-x", other_}));
   ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), queue_);
@@ -244,6 +255,61 @@ TEST_F(CupsPrintTest, EmptyListPrintsOneEmptyPage) {
   const PdfDocument printed = PrintWith([this] { ClickToolButton(Named<QAction>("ToolButton2")); });
   ASSERT_EQ(printed.pages.size(), 1u);
   EXPECT_TRUE(printed.pages[0].lines.empty());
+}
+
+const QString kShortResults = "***** Skala 1 / 1 *****\n1 in = 25.400 mm";
+
+// A queue that refuses jobs: Print ends in the error box, which names the
+// printer and the reason the queue gives, and nothing is printed.
+TEST_F(CupsPrintTest, QueueThatRefusesJobsEndsInTheErrorBox) {
+  ASSERT_TRUE(Cups("cupsreject", {"-r", "Out of paper", queue_}));
+  Named<QPlainTextEdit>("Memo2")->setPlainText(kShortResults);
+  const qsizetype jobs = JobCount(queue_);
+  ErrorBoxCloser closer;
+  ClickToolButton(Named<QAction>("ToolButton2"));
+  ASSERT_TRUE(closer.Seen().shown);
+  EXPECT_EQ(closer.Seen().title, "Tarvenix");
+  EXPECT_EQ(closer.Seen().text, "The printer \"" + queue_ + "\" is not accepting jobs: Out of paper.");
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kShortResults);
+  EXPECT_EQ(JobCount(queue_), jobs);
+  EXPECT_EQ(PdfFiles(out_), before_);
+}
+
+// A job the server refuses when it is handed over is reported with the
+// server's reason, even when the queue looked ready before.
+TEST_F(CupsPrintTest, JobTheServerRefusesIsReported) {
+  QPrinter printer(QPrinterInfo::printerInfo(queue_), QPrinter::HighResolution);
+  ASSERT_TRUE(Cups("cupsreject", {queue_}));
+  PrepareResultsJob(printer);
+  PrintLines(kShortResults.split(u'\n'), Named<QPlainTextEdit>("Memo2")->font(), printer);
+  std::string error = "(no error)";
+  try {
+    CheckJobTaken(queue_);
+  } catch (const Error& refused) {
+    error = refused.what();
+  }
+  const std::string prefix = "The printer \"" + queue_.toStdString() + "\" did not take the job: ";
+  EXPECT_EQ(error.substr(0, prefix.size()), prefix);
+  EXPECT_GT(error.size(), prefix.size()) << "the server's reason is missing";
+  EXPECT_EQ(PdfFiles(out_), before_);
+}
+
+// A stopped queue that takes jobs holds the job: no error, the job waits,
+// and it is printed once the queue goes on.
+TEST_F(CupsPrintTest, StoppedQueueHoldsTheJobWithoutAnError) {
+  ASSERT_TRUE(Cups("cupsdisable", {queue_}));
+  Named<QPlainTextEdit>("Memo2")->setPlainText(kShortResults);
+  const qsizetype jobs = JobCount(queue_);
+  {
+    ErrorBoxCloser closer;
+    ClickToolButton(Named<QAction>("ToolButton2"));
+    EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
+  }
+  EXPECT_EQ(JobCount(queue_), jobs + 1);
+  EXPECT_FALSE(QueueIdle(queue_));
+  const PdfDocument printed = PrintWith([this] { ASSERT_TRUE(Cups("cupsenable", {queue_})); });
+  ASSERT_EQ(printed.pages.size(), 1u);
+  EXPECT_EQ(Texts(printed.pages[0]), kShortResults.split(u'\n'));
 }
 
 }  // namespace
