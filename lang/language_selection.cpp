@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "lang/component_lookup.h"
 #include "lang/component_properties.h"
+#include "lang/desktop_language.h"
 #include "lang/panel_texts.h"
 
 namespace tarvenix {
@@ -53,6 +54,7 @@ void LanguageSelection::InitLanguage() {
   }
   jezyki_->ApplyLanguage(CurrentLanguage);
   FillLanguageLists();
+  ApplyDesktopLanguage(form_, CurrentLanguage);
 }
 
 void LanguageSelection::FillLanguageLists() {
@@ -70,6 +72,7 @@ void LanguageSelection::SelectLanguage(LanguageIndex language, const QString& na
   }
   jezyki_->ApplyLanguage(language);
   FillLanguageLists();
+  ApplyDesktopLanguage(form_, language);
 }
 
 void LanguageSelection::UnitListChanged(QComboBox& list) const {

@@ -5,9 +5,11 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
 )
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
+  xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

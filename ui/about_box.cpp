@@ -10,9 +10,12 @@
 #include <QUrl>
 #include <qdrawutil.h>
 
+#include "lang/accessible_texts.h"
 #include "lang/component_properties.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/centre_on_screen.h"
 #include "ui/error_guard.h"
+#include "ui/readable_colours.h"
 #include "ui/window_colours.h"
 #include "ui/new_component.h"
 #include "ui/window_fonts.h"
@@ -84,6 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   OKButton->setGeometry(kOKButtonGeometry);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  KeepAboutBoxReadable(*this);
 }
 
 void TAboutBox::BuildPanel() {
@@ -114,6 +118,7 @@ void TAboutBox::BuildLink() {
   Copyright->setToolTip(LinkTooltip());
   SetHint(*Copyright, LinkTooltip());
   Copyright->installEventFilter(this);
+  MakePressable(*Copyright);
 }
 
 void TAboutBox::FormShow() {
@@ -143,7 +148,10 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    FormShow();
+    ApplyAccessibleTexts(*this, CurrentLanguage);
+  }
   QDialog::showEvent(event);
   // Centred the first time; afterwards the box reopens where it was closed.
   if (!placed_) {

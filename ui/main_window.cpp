@@ -16,10 +16,14 @@
 #include "core/error.h"
 #include "core/key_filters.h"
 #include "ui/about_box.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
 #include "ui/centre_on_screen.h"
+#include "ui/command_shortcuts.h"
 #include "ui/error_guard.h"
 #include "ui/print_results.h"
+#include "ui/program_icon.h"
+#include "ui/readable_colours.h"
 #include "ui/save_results.h"
 #include "ui/typed_key_filter.h"
 #include "ui/window_fonts.h"
@@ -46,6 +50,8 @@ constexpr std::array<EnterRule, 3> kEnterRules = {{
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), languages_(*this) {
   setObjectName(QStringLiteral("Form1"));
+  UseAccessibleInterfaces();
+  UseProgramIcon();
   setFont(ClassicSansFont(kWindowFontPixels));
   BuildLayout();
   BuildMenu();
@@ -53,6 +59,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), languages_(*this) {
   SetTabOrder();
   BindCommands();
   BindFieldEvents();
+  InstallCommandShortcuts(*this);
+  KeepMainWindowReadable(*this);
   FormCreate();
   resize(kOuterSize);
   Memo1->setFocus();

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "ui/accessible_interfaces.h"
 #include "ui/main_window.h"
 #include "ui/new_component.h"
 #include "ui/window_colours.h"
@@ -74,6 +75,7 @@ QWidget* TForm1::BuildBannerPanel() {
   Image1 = NewComponent<QLabel>(Panel1, "Image1");
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setGeometry(0, 0, 0, 0);
+  MakePressable(*Image1);
   return Panel1;
 }
 

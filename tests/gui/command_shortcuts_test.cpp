@@ -1,0 +1,127 @@
+// The commands' keys work wherever the focus is in the window, the filtered
+// input list and scale fields included, and the menu shows them.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "ui/command_shortcuts.h"
+
+namespace tarvenix::testing {
+namespace {
+
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+const Key kCalculateKeys[] = {
+    {Qt::Key_F9, Qt::NoModifier},
+    {Qt::Key_Return, Qt::ControlModifier},
+    {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+};
+
+class CommandShortcutsTest : public MainWindowTest {
+ protected:
+  // The fields that keep the focus: the read-only lists hand it on.
+  QList<QWidget*> Fields() const { return {form->Memo1, form->Edit1, form->Edit2, form->ComboBox1, form->ComboBox2}; }
+
+  void Press(QWidget* field, const Key& key) {
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+    QTest::keyClick(field, key.key, key.modifiers);
+  }
+};
+
+TEST_F(CommandShortcutsTest, CalculateKeysWorkInEveryField) {
+  for (QWidget* field : Fields()) {
+    for (const Key& key : kCalculateKeys) {
+      form->Memo1->setPlainText("5000");
+      form->Memo2->clear();
+      Press(field, key);
+      EXPECT_EQ(form->Memo2->toPlainText(), "***** Skala 1 / 1 *****\n5000 mm = 5000.000 mm")
+          << field->objectName().toStdString() << " key " << key.key;
+      // The key typed nothing into the field.
+      EXPECT_EQ(form->Memo1->toPlainText(), "5000");
+      EXPECT_EQ(form->Edit1->text(), "1");
+      EXPECT_EQ(form->Edit2->text(), "1");
+    }
+  }
+}
+
+TEST_F(CommandShortcutsTest, NewValuesAndClearKeysWorkInEveryField) {
+  for (QWidget* field : Fields()) {
+    form->Memo1->setPlainText("5000");
+    form->Memo2->setPlainText("results");
+    Press(field, {Qt::Key_N, Qt::ControlModifier});
+    EXPECT_EQ(form->Memo1->toPlainText(), "") << field->objectName().toStdString();
+    EXPECT_EQ(form->Memo2->toPlainText(), "results");
+    form->Memo1->setPlainText("5000");
+    Press(field, {Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier});
+    EXPECT_EQ(form->Memo1->toPlainText(), "") << field->objectName().toStdString();
+    EXPECT_EQ(form->Memo2->toPlainText(), "");
+  }
+}
+
+// Without a printer Print ends in the error box, which shows it ran.
+TEST_F(CommandShortcutsTest, PrintKeyWorksInEveryField) {
+  for (QWidget* field : Fields()) {
+    ErrorBoxCloser closer;
+    Press(field, {Qt::Key_P, Qt::ControlModifier});
+    EXPECT_TRUE(closer.Seen().shown) << field->objectName().toStdString();
+  }
+}
+
+TEST_F(CommandShortcutsTest, SaveKeyOpensTheSaveDialogInEveryField) {
+  for (QWidget* field : Fields()) {
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+        shown = true;
+        dialog->reject();
+      }
+    });
+    poll.start();
+    Press(field, {Qt::Key_S, Qt::ControlModifier});
+    EXPECT_TRUE(shown) << field->objectName().toStdString();
+  }
+}
+
+// The keys text fields use for editing still edit.
+TEST_F(CommandShortcutsTest, EditingKeysStayWithTheFields) {
+  form->Memo1->setPlainText("5000\n25");
+  form->Memo1->setFocus();
+  form->Memo1->moveCursor(QTextCursor::End);
+  QTest::keyClick(form->Memo1, Qt::Key_Backspace, Qt::ControlModifier);
+  EXPECT_EQ(form->Memo1->toPlainText(), "5000\n");
+  QTest::keyClicks(form->Memo1, "1,5");
+  EXPECT_EQ(form->Memo1->toPlainText(), "5000\n1.5");
+  form->Edit2->setFocus();
+  form->Edit2->setText("50");
+  form->Edit2->home(false);
+  QTest::keyClick(form->Edit2, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(form->Edit2->text(), "");
+}
+
+TEST_F(CommandShortcutsTest, MenuItemsCarryTheirKeys) {
+  const struct {
+    QAction* TForm1::*item;
+    QList<QKeySequence> keys;
+  } rows[] = {
+      {&TForm1::Nowewartoci1, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+      {&TForm1::Przelicz1,
+       {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+      {&TForm1::Drukuj1, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+      {&TForm1::Zapiszdopliku1, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+      {&TForm1::Wyczy1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}},
+  };
+  for (const auto& row : rows) EXPECT_EQ((form.get()->*row.item)->shortcuts(), row.keys);
+  // The toolbar buttons carry none, so no key is claimed twice.
+  EXPECT_TRUE(form->ToolButton1->shortcuts().isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvenix::testing
