@@ -11,15 +11,11 @@ OUT="${1:-$BUILD_DIR/screenshots}"
 mkdir -p "$OUT"
 cmake --build "$BUILD_DIR" --target window_preview >/dev/null
 
-display=""
-for n in $(seq 70 130); do
-  if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1600x1300x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+# shellcheck source=scripts/private_display.sh
+source "$ROOT/scripts/private_display.sh"
+trap stop_private_display EXIT
+start_private_display 1600x1300
+export QT_QPA_PLATFORM=xcb
 
 shoot() {
   local name="$1"

@@ -50,7 +50,7 @@ class ShortcutGuard : public QObject {
 QList<QKeySequence> ShortcutKeys(const CommandShortcut& shortcut) {
   QList<QKeySequence> keys;
   for (QKeyCombination key : shortcut.keys) {
-    if (key.key() != Qt::Key_unknown) keys << QKeySequence(key);
+    if (key.toCombined() != 0 && key.key() != Qt::Key_unknown) keys << QKeySequence(key);
   }
   return keys;
 }

@@ -17,7 +17,7 @@ namespace tarvenix {
 
 struct CommandShortcut {
   const char* item;  // object name of the menu item
-  std::array<QKeyCombination, 3> keys;  // the first is shown in the menu; unused ones are Qt::Key_unknown
+  std::array<QKeyCombination, 3> keys;  // the first is shown in the menu; unused ones stay empty
 };
 
 extern const std::array<CommandShortcut, 5> CommandShortcuts;

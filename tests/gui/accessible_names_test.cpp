@@ -3,6 +3,7 @@
 // and the maker's link can be pressed; every window carries the program icon.
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleActionInterface>
 #include <QFileDialog>
 #include <QImage>
@@ -90,7 +91,7 @@ TEST_F(AccessibleNamesTest, UnitListsKeepTheirUnitAsValue) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->role(), QAccessible::ComboBox);
   ASSERT_EQ(list->childCount(), 1);
-  EXPECT_EQ(list->child(0)->object(), form->ComboBox2->view());
+  EXPECT_EQ(list->child(0)->object(), static_cast<QObject*>(form->ComboBox2->view()));
 }
 
 TEST_F(AccessibleNamesTest, BannerIsALinkThatCanBePressed) {

@@ -28,6 +28,9 @@ class CommandShortcutsTest : public MainWindowTest {
   QList<QWidget*> Fields() const { return {form->Memo1, form->Edit1, form->Edit2, form->ComboBox1, form->ComboBox2}; }
 
   void Press(QWidget* field, const Key& key) {
+    // A modal window closed before may have left the window inactive.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     field->setFocus();
     ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
     QTest::keyClick(field, key.key, key.modifiers);
@@ -118,7 +121,13 @@ TEST_F(CommandShortcutsTest, MenuItemsCarryTheirKeys) {
       {&TForm1::Zapiszdopliku1, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
       {&TForm1::Wyczy1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}},
   };
-  for (const auto& row : rows) EXPECT_EQ((form.get()->*row.item)->shortcuts(), row.keys);
+  for (const auto& row : rows) {
+    QStringList shown;
+    for (const QKeySequence& key : (form.get()->*row.item)->shortcuts()) shown << key.toString();
+    QStringList expected;
+    for (const QKeySequence& key : row.keys) expected << key.toString();
+    EXPECT_EQ(shown, expected);
+  }
   // The toolbar buttons carry none, so no key is claimed twice.
   EXPECT_TRUE(form->ToolButton1->shortcuts().isEmpty());
 }

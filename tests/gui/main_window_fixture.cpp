@@ -32,7 +32,11 @@ void MainWindowTest::ClickToolButton(QAction* button) {
 }
 
 void MainWindowTest::HighlightMenuItem(QMenu* menu, QAction* item) {
-  QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, form->MainMenu1->actionGeometry(menu->menuAction()).center());
+  // The pointer goes to the menu's title first: a menu takes a pointer that
+  // has not moved since it opened for no move at all.
+  const QPoint title = form->MainMenu1->actionGeometry(menu->menuAction()).center();
+  QTest::mouseMove(form->MainMenu1, title);
+  QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, title);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   QTest::mouseMove(menu, menu->actionGeometry(item).center());
 }

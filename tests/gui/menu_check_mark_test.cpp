@@ -12,11 +12,12 @@ namespace {
 
 using MenuCheckMarkTest = MainWindowTest;
 
-// The part of an item's face at its right end, where the mark goes.
+// The part of an item's face at its right end where the mark goes, inside
+// the menu's frame.
 QImage MarkColumn(QMenu* menu, QAction* item) {
   const QImage face = menu->grab().toImage();
   const QRect row = menu->actionGeometry(item);
-  return face.copy(QRect(row.right() - 24, row.top(), 24, row.height()));
+  return face.copy(QRect(row.right() - 22, row.top() + 2, 18, row.height() - 4));
 }
 
 int ColourCount(const QImage& image) {

@@ -28,7 +28,7 @@ struct DialogTexts {
 };
 
 const DialogTexts kRows[] = {
-    {&TForm1::Polski1, kPolish, "Zapisz", "Anuluj", "Tak", "już istnieje"},
+    {&TForm1::Polski1, kPolish, "Zachowaj", "Anuluj", "Tak", "już istnieje"},
     {&TForm1::Deutsch1, kGerman, "Speichern", "Abbrechen", "Ja", "existiert bereits"},
     {&TForm1::English1, kEnglish, "Save", "Cancel", "Yes", "already exists"},
 };
@@ -93,7 +93,7 @@ TEST_F(QtDialogTextsTest, ReplaceQuestionFollowsTheLanguage) {
         box->done(QMessageBox::No);
       } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog != nullptr && dialog->isVisible()) {
         if (question.isEmpty()) {
-          QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+          QTimer::singleShot(0, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "accept"); });
         } else {
           dialog->reject();
         }

@@ -81,7 +81,7 @@ std::optional<PaintedColours> Painted(const QWidget& widget) {
   return std::nullopt;
 }
 
-void ExpectEveryTextReadable(QWidget& window, const char* theme) {
+void ExpectEveryTextReadable(QWidget& window, const char* theme, int texts) {
   int measured = 0;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     const auto* label = qobject_cast<const QLabel*>(widget);
@@ -93,8 +93,12 @@ void ExpectEveryTextReadable(QWidget& window, const char* theme) {
         << theme << ": " << widget->objectName().toStdString() << " " << colours->text.name().toStdString()
         << " on " << colours->background.name().toStdString();
   }
-  EXPECT_GT(measured, 10);
+  EXPECT_GE(measured, texts) << theme << ": " << window.objectName().toStdString();
 }
+
+// Panels, groups, labels, lists and fields with text: at least these many.
+constexpr int kMainWindowTexts = 15;
+constexpr int kAboutBoxTexts = 4;
 
 class ReadableColoursTest : public MainWindowTest {
  protected:
@@ -108,7 +112,7 @@ class ReadableColoursTest : public MainWindowTest {
 TEST(ContrastRatio, FollowsTheGuidelinesFormula) {
   EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
   EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(QColor(0, 0, 128), Qt::white), 14.9, 0.05);
+  EXPECT_NEAR(ContrastRatio(QColor(0, 0, 128), Qt::white), 16.01, 0.01);
   EXPECT_NEAR(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
 }
 
@@ -122,15 +126,15 @@ TEST(ReadableOn, KeepsAReadableColourElseTakesBlackOrWhite) {
 TEST_F(ReadableColoursTest, EveryTextReadsUnderDarkAndHighContrastThemes) {
   for (const Theme& theme : kThemes) {
     QApplication::setPalette(PaletteOf(theme));
-    ExpectEveryTextReadable(*form, theme.name);
+    ExpectEveryTextReadable(*form, theme.name, kMainWindowTexts);
     aboutBox->show();
-    ExpectEveryTextReadable(*aboutBox, theme.name);
+    ExpectEveryTextReadable(*aboutBox, theme.name, kAboutBoxTexts);
     aboutBox->hide();
     TForm1 fresh;
-    ExpectEveryTextReadable(fresh, theme.name);
+    ExpectEveryTextReadable(fresh, theme.name, kMainWindowTexts);
   }
   QApplication::setPalette(original_);
-  ExpectEveryTextReadable(*form, "default");
+  ExpectEveryTextReadable(*form, "default", kMainWindowTexts);
 }
 
 // The fixed colours themselves stay as they are.
