@@ -9,6 +9,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 OUT="${1:-$BUILD_DIR/screenshots}"
 mkdir -p "$OUT"
+# shellcheck source=scripts/packages.sh
+source "$ROOT/scripts/packages.sh"
+ensure_packages "${SCREENSHOT_PACKAGES[@]}"
 cmake --build "$BUILD_DIR" --target window_preview >/dev/null
 
 # shellcheck source=scripts/private_display.sh
@@ -33,5 +36,6 @@ shoot light
 shoot dark --dark
 shoot dark-language-menu --dark --polish --language-menu
 shoot language-menu --german --language-menu
+shoot options-menu --german --options-menu
 shoot dark-about --dark --about
 QT_SCALE_FACTOR=2 shoot hidpi-dark --dark --language-menu

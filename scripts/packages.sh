@@ -11,6 +11,10 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
   xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
+# Pictures of the window on a private X display (scripts/desktop_screenshots.sh).
+SCREENSHOT_PACKAGES=(
+  xvfb imagemagick
+)
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(
   cups printer-driver-cups-pdf

@@ -1,10 +1,12 @@
 // Shows the main window for a look at it on a real display: under a dark
 // theme (--dark), in Polish (--polish) or German (--german), with the
-// Language menu open (--language-menu) or the about box up (--about).
+// Language menu open (--language-menu), the Options menu open with its keys
+// (--options-menu) or the about box up (--about).
 // scripts/desktop_screenshots.sh takes pictures of it.
 
 #include <QApplication>
 #include <QTimer>
+#include <utility>
 
 #include "banners/banner_store.h"
 #include "ui/about_box.h"
@@ -46,9 +48,11 @@ int main(int argc, char* argv[]) {
   form.ToolButton1Click();
   form.show();
   QTimer::singleShot(800, &form, [&] {
-    if (options.contains("--language-menu")) {
-      const QRect title = form.MainMenu1->actionGeometry(form.Jzyk1->menuAction());
-      form.Jzyk1->popup(form.MainMenu1->mapToGlobal(title.bottomLeft()));
+    const std::pair<const char*, QMenu*> menus[] = {{"--language-menu", form.Jzyk1}, {"--options-menu", form.Opcje1}};
+    for (const auto& [option, menu] : menus) {
+      if (!options.contains(QLatin1String(option))) continue;
+      const QRect title = form.MainMenu1->actionGeometry(menu->menuAction());
+      menu->popup(form.MainMenu1->mapToGlobal(title.bottomLeft()));
     }
     if (options.contains("--about")) about.show();
   });

@@ -77,6 +77,7 @@ TEST_F(CommandShortcutsTest, PrintKeyWorksInEveryField) {
 }
 
 TEST_F(CommandShortcutsTest, SaveKeyOpensTheSaveDialogInEveryField) {
+  const ScratchConfigFolder config;
   for (QWidget* field : Fields()) {
     bool shown = false;
     QTimer poll;

@@ -55,6 +55,18 @@ void MainWindowTest::RetypeField(QWidget* field, const QString& text) {
 
 void MainWindowTest::PointAt(QWidget* widget) { QTest::mouseMove(widget); }
 
+ScratchConfigFolder::ScratchConfigFolder() : old_(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+}
+
+ScratchConfigFolder::~ScratchConfigFolder() {
+  if (old_.isEmpty()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", old_);
+  }
+}
+
 UrlCatcher::UrlCatcher() {
   for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
 }

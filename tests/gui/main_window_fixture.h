@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -42,6 +43,18 @@ class MainWindowTest : public ::testing::Test {
   // Created after the window, as at start-up; the about box is owned by it.
   std::unique_ptr<TForm2> store;
   TAboutBox* aboutBox = nullptr;
+};
+
+// Qt's file dialog keeps its history in the user's configuration folder;
+// while this exists that folder is a fresh temporary one.
+class ScratchConfigFolder {
+ public:
+  ScratchConfigFolder();
+  ~ScratchConfigFolder();
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray old_;
 };
 
 // Catches the web addresses the program hands to the browser, instead of

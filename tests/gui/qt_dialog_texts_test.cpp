@@ -74,9 +74,8 @@ TEST_F(QtDialogTextsTest, ButtonsFollowTheLanguage) {
 
 // Saving over an existing file: the question comes in the window's language.
 TEST_F(QtDialogTextsTest, ReplaceQuestionFollowsTheLanguage) {
+  const ScratchConfigFolder config;
   QTemporaryDir folder;
-  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-  qputenv("XDG_CONFIG_HOME", folder.filePath("config").toLocal8Bit());
   const QString existing = folder.filePath("results.txt");
   QFile file(existing);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -107,7 +106,6 @@ TEST_F(QtDialogTextsTest, ReplaceQuestionFollowsTheLanguage) {
     dialog.exec();
     EXPECT_TRUE(question.contains(row.replaceQuestion)) << question.toStdString();
   }
-  qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 }  // namespace
