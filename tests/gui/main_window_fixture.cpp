@@ -32,8 +32,9 @@ void MainWindowTest::ClickToolButton(QAction* button) {
 }
 
 void MainWindowTest::HighlightMenuItem(QMenu* menu, QAction* item) {
-  // The pointer goes to the menu's title first: a menu takes a pointer that
-  // has not moved since it opened for no move at all.
+  // The pointer goes to the menu's title first: a menu ignores the pointer
+  // until it has moved away from where it was when the menu opened, which
+  // otherwise is wherever the test before left it.
   const QPoint title = form->MainMenu1->actionGeometry(menu->menuAction()).center();
   QTest::mouseMove(form->MainMenu1, title);
   QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, title);
