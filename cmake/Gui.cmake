@@ -51,3 +51,8 @@ endif()
 
 install(FILES resources/tarvenix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/tarvenix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The window on show for screenshots (scripts/desktop_screenshots.sh).
+# Built on request: cmake --build BUILD --target window_preview
+add_executable(window_preview EXCLUDE_FROM_ALL tests/desktop/window_preview.cpp)
+target_link_libraries(window_preview PRIVATE tarvenix_ui)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/units.h"
+#include "lang/desktop_language.h"
 #include "lang/panel_texts.h"
 #include "widgets/component_properties.h"
 
@@ -56,6 +57,7 @@ void LanguageSelection::initLanguage(const LanguageControls& controls) {
   }
   translator_->applyLanguage(CurrentLanguage);
   fillLanguageLists();
+  ApplyDesktopLanguage(window_, CurrentLanguage);
 }
 
 void LanguageSelection::fillLanguageLists() {
@@ -77,6 +79,7 @@ void LanguageSelection::selectLanguage(LanguageIndex language) {
   }
   translator_->applyLanguage(language);
   fillLanguageLists();
+  ApplyDesktopLanguage(window_, language);
 }
 
 void LanguageSelection::unitPicked(QComboBox& list) const {

@@ -6,6 +6,8 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation2 fonts-dejavu-core
   libcups2-dev
+  # Qt's own dialog texts in German and Polish.
+  qt6-translations-l10n
 )
 # Building the Debian package (scripts/package.sh): dpkg-shlibdeps finds its
 # dependencies, with file telling it which files are programs.
@@ -16,6 +18,12 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
   # The package test: the package itself, its checkers and man.
   "${PACKAGE_PACKAGES[@]}" lintian appstream man-db
+  # The screen-reader check on a private X display.
+  xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+)
+# Pictures of the window on a private X display (scripts/desktop_screenshots.sh).
+SCREENSHOT_PACKAGES=(
+  xvfb imagemagick
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

@@ -13,7 +13,10 @@
 
 #include "tarvenix_version.h"
 
+#include "lang/accessible_texts.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/error_guard.h"
+#include "ui/readable_colours.h"
 #include "widgets/centre_on_screen.h"
 #include "widgets/component_properties.h"
 #include "widgets/new_component.h"
@@ -87,6 +90,7 @@ AboutBox::AboutBox(QWidget* parent)
   okButton_->setGeometry(kOKButtonGeometry);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  KeepAboutBoxReadable(*this);
 }
 
 void AboutBox::buildPanel() {
@@ -117,6 +121,7 @@ void AboutBox::buildLink() {
   link_->setToolTip(LinkTooltip());
   SetHint(*link_, LinkTooltip());
   link_->installEventFilter(this);
+  MakePressable(*link_);
 }
 
 void AboutBox::showDescription() {
@@ -146,7 +151,10 @@ void AboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) showDescription();
+  if (!event->spontaneous()) {
+    showDescription();
+    ApplyAccessibleTexts(*this, CurrentLanguage);
+  }
   QDialog::showEvent(event);
   // Centred the first time; afterwards the box reopens where it was closed.
   if (!placed_) {

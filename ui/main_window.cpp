@@ -21,11 +21,15 @@
 #include "core/error.h"
 #include "core/key_filters.h"
 #include "ui/about_box.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
 #include "ui/component_names.h"
+#include "ui/command_shortcuts.h"
 #include "ui/error_guard.h"
 #include "ui/hint_tracker.h"
 #include "ui/print_results.h"
+#include "ui/program_icon.h"
+#include "ui/readable_colours.h"
 #include "ui/save_results.h"
 #include "ui/typed_key_filter.h"
 #include "widgets/caption_panel.h"
@@ -42,6 +46,8 @@ constexpr QSize kOuterSize(756, 567);
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), languages_(*this) {
   setObjectName(QLatin1String(component_name::kMainWindow));
+  UseAccessibleInterfaces();
+  UseProgramIcon();
   setFont(ClassicSansFont(kWindowFontPixels));
   buildLayout();
   buildMenu();
@@ -49,6 +55,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), languages_(*this)
   orderTabs();
   bindCommands();
   bindFieldEvents();
+  InstallCommandShortcuts(*this);
+  KeepMainWindowReadable(*this);
   startUp();
   resize(kOuterSize);
   inputList_->setFocus();

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "ui/accessible_interfaces.h"
 #include "ui/component_names.h"
 #include "ui/main_window.h"
 #include "widgets/caption_panel.h"
@@ -81,6 +82,7 @@ QWidget* MainWindow::buildBannerPanel() {
   bannerPicture_ = NewComponent<QLabel>(bannerPanel_, component_name::kBannerPicture);
   bannerPicture_->setCursor(Qt::PointingHandCursor);
   bannerPicture_->setGeometry(0, 0, 0, 0);
+  MakePressable(*bannerPicture_);
   return bannerPanel_;
 }
 

@@ -2,8 +2,24 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
 
 namespace tarvenix {
+
+namespace {
+
+// The column at the right end of a checkable item that holds its check mark.
+constexpr int kCheckColumnPixels = 22;
+constexpr int kCheckMarkPixels = 14;
+
+const QStyleOptionMenuItem* CheckableItemWithPicture(const QStyleOption* option) {
+  const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  if (item == nullptr || item->menuItemType != QStyleOptionMenuItem::Normal) return nullptr;
+  if (item->checkType == QStyleOptionMenuItem::NotCheckable || item->icon.isNull()) return nullptr;
+  return item;
+}
+
+}  // namespace
 
 MenuStyle& MenuStyle::instance() {
   static QPointer<MenuStyle> instance;
@@ -17,6 +33,31 @@ MenuStyle& MenuStyle::instance() {
 int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   if (metric == PM_SmallIconSize) return kMenuImagePixels;
   return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const {
+  QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+  if (type == CT_MenuItem && CheckableItemWithPicture(option) != nullptr) result.rwidth() += kCheckColumnPixels;
+  return result;
+}
+
+// The item as the style draws it, then the check mark in the column at its
+// right end, drawn as the style draws a checked check box.
+void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  const QStyleOptionMenuItem* item = element == CE_MenuItem ? CheckableItemWithPicture(option) : nullptr;
+  if (item == nullptr || !item->checked) return;
+  QStyleOptionButton mark;
+  mark.QStyleOption::operator=(*item);
+  mark.state = (item->state & (State_Enabled | State_Selected | State_Active)) | State_On;
+  const QRect column = visualRect(item->direction, item->rect,
+                                  QRect(item->rect.right() - kCheckColumnPixels, item->rect.top(),
+                                        kCheckColumnPixels, item->rect.height()));
+  mark.rect = QStyle::alignedRect(item->direction, Qt::AlignCenter, QSize(kCheckMarkPixels, kCheckMarkPixels),
+                                  column);
+  proxy()->drawPrimitive(PE_IndicatorCheckBox, &mark, painter, widget);
 }
 
 }  // namespace tarvenix

@@ -1,5 +1,7 @@
 #pragma once
-// The style of the menus: the classic 18 x 18 menu images.
+// The style of the menus: the classic 18 x 18 menu images, and a check mark
+// that shows beside a checked item even when the item has a picture (most
+// styles then only frame the picture, which is hard to see).
 
 #include <QProxyStyle>
 
@@ -16,6 +18,10 @@ class MenuStyle : public QProxyStyle {
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 
  private:
   MenuStyle() = default;

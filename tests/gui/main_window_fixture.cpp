@@ -32,8 +32,13 @@ void MainWindowTest::ClickToolButton(QAction* button) {
 }
 
 void MainWindowTest::HighlightMenuItem(QMenu* menu, QAction* item) {
-  QTest::mouseClick(Named<QMenuBar>("MainMenu1"), Qt::LeftButton, {},
-                    Named<QMenuBar>("MainMenu1")->actionGeometry(menu->menuAction()).center());
+  // The pointer goes to the menu's title first: a menu ignores the pointer
+  // until it has moved away from where it was when the menu opened, which
+  // otherwise is wherever the test before left it.
+  auto* menuBar = Named<QMenuBar>("MainMenu1");
+  const QPoint title = menuBar->actionGeometry(menu->menuAction()).center();
+  QTest::mouseMove(menuBar, title);
+  QTest::mouseClick(menuBar, Qt::LeftButton, {}, title);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   QTest::mouseMove(menu, menu->actionGeometry(item).center());
 }
@@ -51,6 +56,18 @@ void MainWindowTest::RetypeField(QWidget* field, const QString& text) {
 }
 
 void MainWindowTest::PointAt(QWidget* widget) { QTest::mouseMove(widget); }
+
+ScratchConfigFolder::ScratchConfigFolder() : old_(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+}
+
+ScratchConfigFolder::~ScratchConfigFolder() {
+  if (old_.isEmpty()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", old_);
+  }
+}
 
 UrlCatcher::UrlCatcher() {
   for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");

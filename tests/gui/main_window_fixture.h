@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -64,6 +65,18 @@ class MainWindowTest : public ::testing::Test {
   // Created after the window, as at start-up; the about box is owned by it.
   std::unique_ptr<BannerStore> store;
   AboutBox* aboutBox = nullptr;
+};
+
+// Qt's file dialog keeps its history in the user's configuration folder;
+// while this exists that folder is a fresh temporary one.
+class ScratchConfigFolder {
+ public:
+  ScratchConfigFolder();
+  ~ScratchConfigFolder();
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray old_;
 };
 
 // Catches the web addresses the program hands to the browser, instead of

@@ -1,0 +1,30 @@
+#pragma once
+// What assistive technology (a screen reader, a braille display) reads for
+// the controls of the windows: a name that says what a control is and tells
+// it apart from its twin, and where useful a description, in three languages.
+
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+#include "core/language.h"
+
+namespace tarvenix {
+
+struct AccessibleText {
+  std::string_view component;    // object name
+  std::string_view name;         // UTF-8
+  std::string_view description;  // UTF-8; empty: the control's own (its tooltip)
+};
+
+inline constexpr int kAccessibleTextCount = 11;
+
+// [language][entry]; every row names the same components in the same order.
+extern const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCount> AccessibleTable;
+
+// Gives the components of `window` that the table names their name and
+// description in `language`, and names every toolbar button after its hint.
+// Components the window does not have are skipped.
+void ApplyAccessibleTexts(QWidget& window, LanguageIndex language);
+
+}  // namespace tarvenix

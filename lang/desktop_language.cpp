@@ -1,0 +1,13 @@
+#include "lang/desktop_language.h"
+
+#include "lang/accessible_texts.h"
+#include "lang/qt_dialog_texts.h"
+
+namespace tarvenix {
+
+void ApplyDesktopLanguage(QWidget& window, LanguageIndex language) {
+  UseQtDialogTexts(language);
+  ApplyAccessibleTexts(window, language);
+}
+
+}  // namespace tarvenix

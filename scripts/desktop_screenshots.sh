@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Pictures of the window on a private X display, for a look at what a user
+# sees: light and dark theme, the Language menu with its check mark, the
+# about box, and the window at twice the size (QT_SCALE_FACTOR=2).
+# Usage: scripts/desktop_screenshots.sh [OUT_DIR]   (build directory: build/, or $BUILD_DIR)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+OUT="${1:-$BUILD_DIR/screenshots}"
+mkdir -p "$OUT"
+# shellcheck source=scripts/packages.sh
+source "$ROOT/scripts/packages.sh"
+ensure_packages "${SCREENSHOT_PACKAGES[@]}"
+cmake --build "$BUILD_DIR" --target window_preview >/dev/null
+
+# shellcheck source=scripts/private_display.sh
+source "$ROOT/scripts/private_display.sh"
+trap stop_private_display EXIT
+start_private_display 1600x1300
+export QT_QPA_PLATFORM=xcb
+
+shoot() {
+  local name="$1"
+  shift
+  "$BUILD_DIR/window_preview" "$@" &
+  local program=$!
+  sleep 3
+  import -window root "$OUT/$name.png"
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  echo "$OUT/$name.png"
+}
+
+shoot light
+shoot dark --dark
+shoot dark-language-menu --dark --polish --language-menu
+shoot language-menu --german --language-menu
+shoot options-menu --german --options-menu
+shoot dark-about --dark --about
+QT_SCALE_FACTOR=2 shoot hidpi-dark --dark --language-menu

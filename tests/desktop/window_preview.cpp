@@ -1,0 +1,69 @@
+// Shows the main window for a look at it on a real display: under a dark
+// theme (--dark), in Polish (--polish) or German (--german), with the
+// Language menu open (--language-menu), the Options menu open with its keys
+// (--options-menu) or the about box up (--about).
+// scripts/desktop_screenshots.sh takes pictures of it.
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <utility>
+
+#include "banners/banner_store.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/program_windows.h"
+#include "widgets/component_lookup.h"
+
+namespace {
+
+QPalette DarkPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+  palette.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  palette.setColor(QPalette::HighlightedText, Qt::black);
+  return palette;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  tarvenix::NameApplication();
+  const QStringList options = QApplication::arguments();
+  if (options.contains("--dark")) QApplication::setPalette(DarkPalette());
+
+  tarvenix::MainWindow form;
+  tarvenix::BannerStore store;
+  tarvenix::AboutBox about(&form);
+  form.setBannerStore(&store);
+  form.setAboutBox(&about);
+  const auto named = [&form]<class Component>(const char* name) {
+    return qobject_cast<Component*>(tarvenix::FindComponent(form, QLatin1String(name)));
+  };
+  if (options.contains("--polish")) form.selectLanguage(tarvenix::kPolish);
+  if (options.contains("--german")) form.selectLanguage(tarvenix::kGerman);
+  named.operator()<QPlainTextEdit>("Memo1")->setPlainText("5000\n12.5");
+  form.calculate();
+  form.show();
+  QTimer::singleShot(800, &form, [&] {
+    auto* menuBar = named.operator()<QMenuBar>("MainMenu1");
+    const std::pair<const char*, const char*> menus[] = {{"--language-menu", "Jzyk1"}, {"--options-menu", "Opcje1"}};
+    for (const auto& [option, name] : menus) {
+      if (!options.contains(QLatin1String(option))) continue;
+      QMenu* menu = named.operator()<QMenu>(name);
+      const QRect title = menuBar->actionGeometry(menu->menuAction());
+      menu->popup(menuBar->mapToGlobal(title.bottomLeft()));
+    }
+    if (options.contains("--about")) about.show();
+  });
+  return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// How assistive technology sees the controls that Qt's own descriptions
+// leave unclear: a label that opens a web address when clicked (the banner,
+// the about box's link) is a link with a press action, and a drop-down list
+// is called by its accessible name (Qt's own description on Linux calls a
+// list by the item it shows, so both unit lists would read "mm").
+
+#include <QLabel>
+
+namespace tarvenix {
+
+// Installs the descriptions for the whole program; calling it again does
+// nothing.
+void UseAccessibleInterfaces();
+
+// `label` acts on a left click: it is described as a link whose press
+// action clicks it, and whose description is its hint (where it leads).
+void MakePressable(QLabel& label);
+
+}  // namespace tarvenix
