@@ -35,6 +35,10 @@ endif()
 # Built on request: cmake --build BUILD --target gui_calculate_bench
 add_executable(gui_calculate_bench EXCLUDE_FROM_ALL bench/gui_calculate_bench.cpp)
 target_link_libraries(gui_calculate_bench PRIVATE tarvenix_gui)
+# Pasting and calculating many lines (100,000 to 5,000,000): times and peak
+# memory. Built on request: cmake --build BUILD --target gui_load_bench
+add_executable(gui_load_bench EXCLUDE_FROM_ALL bench/gui_load_bench.cpp)
+target_link_libraries(gui_load_bench PRIVATE tarvenix_gui)
 
 install(FILES resources/tarvenix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/tarvenix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -8,6 +8,8 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
+  # real-display checks: a private X server, keys and clicks, the clipboard
+  xvfb xdotool xclip x11-utils imagemagick
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

@@ -12,6 +12,7 @@
 
 #include "lang/component_properties.h"
 #include "ui/centre_on_screen.h"
+#include "ui/click_release.h"
 #include "ui/error_guard.h"
 #include "ui/window_colours.h"
 #include "ui/new_component.h"
@@ -62,11 +63,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& te
   label->move(at);
   label->adjustSize();
   return label;
-}
-
-bool IsLeftClickRelease(const QEvent& event) {
-  return event.type() == QEvent::MouseButtonRelease &&
-         static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
 }  // namespace
@@ -126,8 +122,7 @@ void TAboutBox::CopyrightClick() {
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Copyright && IsLeftClickRelease(*event) &&
-      Copyright->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+  if (watched == Copyright && IsClickRelease(*Copyright, *event)) {
     RunGuarded([this] { CopyrightClick(); });
   }
   return QDialog::eventFilter(watched, event);

@@ -18,9 +18,11 @@
 #include "ui/about_box.h"
 #include "ui/append_lines.h"
 #include "ui/centre_on_screen.h"
+#include "ui/click_release.h"
 #include "ui/error_guard.h"
 #include "ui/print_results.h"
 #include "ui/save_results.h"
+#include "ui/stepped_calculation.h"
 #include "ui/typed_key_filter.h"
 #include "ui/window_fonts.h"
 
@@ -52,6 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), languages_(*this) {
   BuildNonVisualComponents();
   SetTabOrder();
   BindCommands();
+  BindGuards();
   BindFieldEvents();
   FormCreate();
   resize(kOuterSize);
@@ -76,13 +79,11 @@ void TForm1::FormCreate() {
 
 void TForm1::ToolButton5Click() { Memo1->clear(); }
 
-// The results of one run reach the list in a single append.
+// A long run goes on after the command returns (SteppedCalculation).
 void TForm1::ToolButton1Click() {
-  const RunOutcome outcome =
-      Calculate(SplitInputLines(Memo1->toPlainText().toStdString()), ComboBox1->currentIndex(),
-                ComboBox2->currentIndex(), Edit1->text().toStdString(), Edit2->text().toStdString(), CurrentLanguage);
-  AppendLines(*Memo2, outcome.lines);
-  if (outcome.error) throw Error(*outcome.error);
+  calculation_->Start(CalculationRun(ComboBox1->currentIndex(), ComboBox2->currentIndex(), Edit1->text().toStdString(),
+                                     Edit2->text().toStdString(), CurrentLanguage),
+                      Memo1->toPlainText().toStdString());
 }
 
 void TForm1::ToolButton2Click() { PrintResults(*Memo2); }
@@ -160,7 +161,6 @@ void TForm1::BindFieldEvents() {
   scaleFilter->Watch(*Edit2);
   Panel1->installEventFilter(this);
   Image1->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, &TForm1::OnFocusChanged);
 }
 
 // Focus moves between controls of this window: the scale field left behind
@@ -178,8 +178,7 @@ void TForm1::OnFocusChanged(QWidget* previous, QWidget* current) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel1 && event->type() == QEvent::Resize) {
     RunGuarded([this] { Panel1Resize(); });
-  } else if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  } else if (watched == Image1 && IsClickRelease(*Image1, *event)) {
     RunGuarded([this] { Image1Click(); });
   }
   return QMainWindow::eventFilter(watched, event);

@@ -24,6 +24,7 @@
 
 namespace tarvenix {
 
+class SteppedCalculation;
 class TAboutBox;
 class TForm2;
 
@@ -151,6 +152,8 @@ class TForm1 : public QMainWindow {
   // Binding events to handlers.
   void BindCommands();
   void BindFieldEvents();
+  // Paste, focus and long-run guards (main_window_guards.cpp).
+  void BindGuards();
   void OnFocusChanged(QWidget* previous, QWidget* current);
   // The banner of BannerIndex in CurrentLanguage, placed in Panel1.
   void ShowCurrentBanner();
@@ -159,6 +162,7 @@ class TForm1 : public QMainWindow {
   HintTracker* hintTracker_ = nullptr;
   TForm2* bannerStore_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
+  SteppedCalculation* calculation_ = nullptr;
   bool placed_ = false;
 };
 

@@ -1,7 +1,11 @@
 #include "ui/menu_style.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
+
+#include "ui/menu_accelerators.h"
 
 namespace tarvenix {
 
@@ -17,6 +21,24 @@ MenuStyle& MenuStyle::Instance() {
 int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   if (metric == PM_SmallIconSize) return kMenuImagePixels;
   return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+  const auto* menu = qobject_cast<const QMenu*>(widget);
+  const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  if (element == CE_MenuItem && menu != nullptr && item != nullptr) {
+    QStyleOptionMenuItem shown(*item);
+    shown.text = ShownMenuCaption(*menu, item->text);
+    QProxyStyle::drawControl(element, &shown, painter, widget);
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void MenuStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  if (auto* menu = qobject_cast<QMenu*>(widget)) PickEntriesByLetter(*menu);
 }
 
 }  // namespace tarvenix

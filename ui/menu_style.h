@@ -16,6 +16,12 @@ class MenuStyle : public QProxyStyle {
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  // Menu entries show their automatic accelerator letters and can be
+  // picked by them (menu_accelerators.h).
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override;
 
  private:
   MenuStyle() = default;

@@ -1,0 +1,88 @@
+#include "ui/stepped_paste.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace tarvenix {
+
+namespace {
+
+// As for the calculation run: the time a paste may take inside the key
+// press, and the time each later step takes between the window's events.
+constexpr qint64 kInCommandMs = 300;
+constexpr qint64 kBetweenEventsMs = 80;
+// Lines inserted at a time; a piece always ends after a line feed, so a CR LF
+// pair is never cut.
+constexpr int kPieceLines = 16384;
+
+qsizetype EndOfPiece(const QString& text, qsizetype from) {
+  qsizetype at = from;
+  for (int line = 0; line < kPieceLines; ++line) {
+    at = text.indexOf(u'\n', at);
+    if (at < 0) return text.size();
+    ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
+SteppedPaste::SteppedPaste(QObject* parent) : QObject(parent) {}
+
+void SteppedPaste::Paste(QPlainTextEdit& list, QString text) {
+  if (Running() || text.isEmpty()) return;
+  list_ = &list;
+  text_ = std::move(text);
+  done_ = 0;
+  cursor_ = list.textCursor();
+  if (!Advance(kInCommandMs)) return;
+  continuing_ = true;
+  list.setReadOnly(true);
+  emit Busy(true);
+  emit Progress(Percent());
+  QTimer::singleShot(0, this, &SteppedPaste::Continue);
+}
+
+bool SteppedPaste::Advance(qint64 budgetMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (done_ < text_.size() && clock.elapsed() < budgetMs && !list_.isNull()) {
+    const qsizetype end = EndOfPiece(text_, done_);
+    if (done_ == 0) {
+      cursor_.beginEditBlock();
+    } else {
+      cursor_.joinPreviousEditBlock();  // the whole paste is one undo step
+    }
+    cursor_.insertText(text_.mid(done_, end - done_));
+    cursor_.endEditBlock();
+    done_ = end;
+  }
+  if (done_ < text_.size() && !list_.isNull()) return true;
+  Finish();
+  return false;
+}
+
+void SteppedPaste::Continue() {
+  if (!Advance(kBetweenEventsMs)) return;
+  emit Progress(Percent());
+  QTimer::singleShot(0, this, &SteppedPaste::Continue);
+}
+
+void SteppedPaste::Finish() {
+  if (!list_.isNull()) {
+    if (continuing_) list_->setReadOnly(false);
+    list_->setTextCursor(cursor_);
+    list_->ensureCursorVisible();
+  }
+  list_.clear();
+  text_.clear();
+  cursor_ = QTextCursor();
+  if (continuing_) {
+    continuing_ = false;
+    emit Busy(false);
+  }
+}
+
+int SteppedPaste::Percent() const { return static_cast<int>(done_ * 100 / std::max<qsizetype>(text_.size(), 1)); }
+
+}  // namespace tarvenix
