@@ -12,11 +12,7 @@ namespace tarvenix {
 
 namespace {
 
-// Inside the command a run may take this long before it goes on from the
-// event loop; later steps leave the window this long between its events.
-constexpr qint64 kInCommandMs = 300;
-constexpr qint64 kBetweenEventsMs = 80;
-// Lines converted at a time (their results reach the list once per step).
+// Lines converted and appended at a time.
 constexpr std::size_t kGroupLines = 8192;
 
 }  // namespace
@@ -31,7 +27,7 @@ void SteppedCalculation::Start(const CalculationRun& run, std::string input) {
   lines_ = SplitInputLineViews(input_);
   next_ = 0;
   AppendJoinedLines(results_, QString::fromStdString(run_->Header()));
-  if (!Advance(kInCommandMs)) return;
+  if (!Advance(inCommandMs_)) return;
   continuing_ = true;
   emit Busy(true);
   emit Progress(Percent());
@@ -55,8 +51,8 @@ int SteppedCalculation::Percent() const { return static_cast<int>(next_ * 100 / 
 bool SteppedCalculation::Step(qint64 budgetMs) {
   QElapsedTimer clock;
   clock.start();
-  output_.clear();
-  while (next_ < lines_.size() && clock.elapsed() < budgetMs) {
+  // At least one group a step, however short the step.
+  while (next_ < lines_.size()) {
     const std::size_t end = std::min(next_ + kGroupLines, lines_.size());
     group_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.begin() + static_cast<std::ptrdiff_t>(end));
     try {
@@ -65,9 +61,10 @@ bool SteppedCalculation::Step(qint64 budgetMs) {
       AppendOutput();  // the lines before the fault
       throw;
     }
+    AppendOutput();
     next_ = end;
+    if (clock.elapsed() >= budgetMs) break;
   }
-  AppendOutput();
   return next_ == lines_.size();
 }
 
@@ -81,7 +78,7 @@ void SteppedCalculation::AppendOutput() {
 
 void SteppedCalculation::Continue() {
   RunGuarded([this] {
-    if (!Advance(kBetweenEventsMs)) return;
+    if (!Advance(betweenEventsMs_)) return;
     emit Progress(Percent());
     QTimer::singleShot(0, this, &SteppedCalculation::Continue);
   });

@@ -29,6 +29,13 @@ class SteppedCalculation : public QObject {
   // lines before a fault stay. Does nothing while a run goes on.
   void Start(const CalculationRun& run, std::string input);
 
+  // How long a job may take inside its command before it goes on from the
+  // event loop, and how long each later step takes.
+  void SetStepTimes(qint64 inCommandMs, qint64 betweenEventsMs) {
+    inCommandMs_ = inCommandMs;
+    betweenEventsMs_ = betweenEventsMs;
+  }
+
   bool Running() const { return run_.has_value(); }
 
  signals:
@@ -57,6 +64,8 @@ class SteppedCalculation : public QObject {
   std::vector<std::string_view> group_;
   std::string output_;
   bool continuing_ = false;
+  qint64 inCommandMs_ = 300;
+  qint64 betweenEventsMs_ = 80;
 };
 
 }  // namespace tarvenix

@@ -7,10 +7,6 @@ namespace tarvenix {
 
 namespace {
 
-// As for the calculation run: the time a paste may take inside the key
-// press, and the time each later step takes between the window's events.
-constexpr qint64 kInCommandMs = 300;
-constexpr qint64 kBetweenEventsMs = 80;
 // Lines inserted at a time; a piece always ends after a line feed, so a CR LF
 // pair is never cut.
 constexpr int kPieceLines = 16384;
@@ -35,7 +31,7 @@ void SteppedPaste::Paste(QPlainTextEdit& list, QString text) {
   text_ = std::move(text);
   done_ = 0;
   cursor_ = list.textCursor();
-  if (!Advance(kInCommandMs)) return;
+  if (!Advance(inCommandMs_)) return;
   continuing_ = true;
   list.setReadOnly(true);
   emit Busy(true);
@@ -46,7 +42,8 @@ void SteppedPaste::Paste(QPlainTextEdit& list, QString text) {
 bool SteppedPaste::Advance(qint64 budgetMs) {
   QElapsedTimer clock;
   clock.start();
-  while (done_ < text_.size() && clock.elapsed() < budgetMs && !list_.isNull()) {
+  // At least one piece a step, however short the step.
+  while (done_ < text_.size() && !list_.isNull()) {
     const qsizetype end = EndOfPiece(text_, done_);
     if (done_ == 0) {
       cursor_.beginEditBlock();
@@ -56,6 +53,7 @@ bool SteppedPaste::Advance(qint64 budgetMs) {
     cursor_.insertText(text_.mid(done_, end - done_));
     cursor_.endEditBlock();
     done_ = end;
+    if (clock.elapsed() >= budgetMs) break;
   }
   if (done_ < text_.size() && !list_.isNull()) return true;
   Finish();
@@ -63,7 +61,7 @@ bool SteppedPaste::Advance(qint64 budgetMs) {
 }
 
 void SteppedPaste::Continue() {
-  if (!Advance(kBetweenEventsMs)) return;
+  if (!Advance(betweenEventsMs_)) return;
   emit Progress(Percent());
   QTimer::singleShot(0, this, &SteppedPaste::Continue);
 }

@@ -24,6 +24,13 @@ class SteppedPaste : public QObject {
   // goes on.
   void Paste(QPlainTextEdit& list, QString text);
 
+  // How long a job may take inside its command before it goes on from the
+  // event loop, and how long each later step takes.
+  void SetStepTimes(qint64 inCommandMs, qint64 betweenEventsMs) {
+    inCommandMs_ = inCommandMs;
+    betweenEventsMs_ = betweenEventsMs;
+  }
+
   bool Running() const { return !list_.isNull(); }
 
  signals:
@@ -45,6 +52,8 @@ class SteppedPaste : public QObject {
   qsizetype done_ = 0;
   QTextCursor cursor_;
   bool continuing_ = false;
+  qint64 inCommandMs_ = 300;
+  qint64 betweenEventsMs_ = 80;
 };
 
 }  // namespace tarvenix

@@ -115,9 +115,9 @@ alive || fail "the program ended during the run"
 
 # Select the whole results list with the mouse: from below its last line to
 # above its first; the selection is then the X primary selection.
-xdotool mousemove "$((WX + 390))" "$((WY + 540))" mousedown 1
+xdotool mousemove "$((WX + 300))" "$((WY + 500))" mousedown 1
 settle
-xdotool mousemove "$((WX + 300))" "$((WY + 300))"
+xdotool mousemove "$((WX + 250))" "$((WY + 300))"
 settle
 xdotool mousemove "$((WX + 180))" "$((WY + 150))"
 settle
