@@ -42,6 +42,9 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     form.Przelicz1->trigger();
+    // A run that takes long goes on from the event loop; the commands are
+    // available again when it has ended.
+    while (!form.Przelicz1->isEnabled()) QApplication::processEvents(QEventLoop::AllEvents, 50);
     const double calculated = clock.nsecsElapsed() / 1e6;
     form.Memo2->repaint();
     QApplication::processEvents();
