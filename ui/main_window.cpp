@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -13,10 +12,8 @@
 #include "banners/banner_slots.h"
 #include "banners/show_banner.h"
 #include "core/calculation_run.h"
-#include "core/error.h"
 #include "core/key_filters.h"
 #include "ui/about_box.h"
-#include "ui/append_lines.h"
 #include "ui/centre_on_screen.h"
 #include "ui/click_release.h"
 #include "ui/error_guard.h"
