@@ -88,4 +88,7 @@ RunOutcome Calculate(const std::vector<std::string>& inputLines, UnitIndex input
 // CR LF or CR); a final empty line after the last break does not count.
 std::vector<std::string> SplitInputLines(std::string_view text);
 
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitInputLineViews(std::string_view text);
+
 }  // namespace tarvenix

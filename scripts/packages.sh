@@ -20,6 +20,8 @@ TEST_PACKAGES=(
   "${PACKAGE_PACKAGES[@]}" lintian appstream man-db
   # The screen-reader check on a private X display.
   xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # Real-display checks: a private X server, keys and clicks, the clipboard.
+  xdotool xclip x11-utils imagemagick
 )
 # Pictures of the window on a private X display (scripts/desktop_screenshots.sh).
 SCREENSHOT_PACKAGES=(

@@ -15,6 +15,7 @@
 
 #include "lang/accessible_texts.h"
 #include "ui/accessible_interfaces.h"
+#include "ui/click_release.h"
 #include "ui/error_guard.h"
 #include "ui/readable_colours.h"
 #include "widgets/centre_on_screen.h"
@@ -68,11 +69,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& te
   label->move(at);
   label->adjustSize();
   return label;
-}
-
-bool IsLeftClickRelease(const QEvent& event) {
-  return event.type() == QEvent::MouseButtonRelease &&
-         static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
 }  // namespace
@@ -134,8 +130,7 @@ void AboutBox::openMakerSite() {
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == link_ && IsLeftClickRelease(*event) &&
-      link_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+  if (watched == link_ && IsClickRelease(*link_, *event)) {
     RunGuarded([this] { openMakerSite(); });
   }
   return QDialog::eventFilter(watched, event);

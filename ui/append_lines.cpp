@@ -21,13 +21,17 @@ QString JoinLines(const std::vector<std::string>& lines) {
 
 void AppendLines(QPlainTextEdit& list, const std::vector<std::string>& lines) {
   if (lines.empty()) return;
+  AppendJoinedLines(list, JoinLines(lines));
+}
+
+void AppendJoinedLines(QPlainTextEdit& list, const QString& joined) {
   QScrollBar* scroll = list.verticalScrollBar();
   const bool atEnd = scroll->value() == scroll->maximum();
   QTextCursor cursor(list.document());
   cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::End);
   if (!list.document()->isEmpty()) cursor.insertBlock();
-  cursor.insertText(JoinLines(lines));
+  cursor.insertText(joined);
   cursor.endEditBlock();
   if (atEnd) scroll->setValue(scroll->maximum());
 }

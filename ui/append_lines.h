@@ -12,4 +12,7 @@ namespace tarvenix {
 // the view at the end when it was there, like QPlainTextEdit::appendPlainText.
 void AppendLines(QPlainTextEdit& list, const std::vector<std::string>& lines);
 
+// The same for lines already joined with line breaks (no break at the end).
+void AppendJoinedLines(QPlainTextEdit& list, const QString& joined);
+
 }  // namespace tarvenix

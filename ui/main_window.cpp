@@ -18,12 +18,12 @@
 #include "banners/banner_slots.h"
 #include "banners/show_banner.h"
 #include "core/calculation_run.h"
-#include "core/error.h"
 #include "core/key_filters.h"
 #include "ui/about_box.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
 #include "ui/component_names.h"
+#include "ui/click_release.h"
 #include "ui/command_shortcuts.h"
 #include "ui/error_guard.h"
 #include "ui/hint_tracker.h"
@@ -31,6 +31,7 @@
 #include "ui/program_icon.h"
 #include "ui/readable_colours.h"
 #include "ui/save_results.h"
+#include "ui/stepped_calculation.h"
 #include "ui/typed_key_filter.h"
 #include "widgets/caption_panel.h"
 #include "widgets/centre_on_screen.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), languages_(*this)
   buildNonVisualComponents();
   orderTabs();
   bindCommands();
+  bindGuards();
   bindFieldEvents();
   InstallCommandShortcuts(*this);
   KeepMainWindowReadable(*this);
@@ -84,14 +86,12 @@ void MainWindow::startUp() {
 
 void MainWindow::newValues() { inputList_->clear(); }
 
-// The results of one run reach the list in a single append.
+// A long run goes on after the command returns (SteppedCalculation).
 void MainWindow::calculate() {
-  const RunOutcome outcome = Calculate(SplitInputLines(inputList_->toPlainText().toStdString()),
-                                       inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
-                                       numeratorField_->text().toStdString(),
-                                       denominatorField_->text().toStdString(), CurrentLanguage);
-  AppendLines(*resultsList_, outcome.lines);
-  if (outcome.error) throw Error(*outcome.error);
+  calculation_->start(CalculationRun(inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
+                                     numeratorField_->text().toStdString(), denominatorField_->text().toStdString(),
+                                     CurrentLanguage),
+                      inputList_->toPlainText().toStdString());
 }
 
 void MainWindow::print() { PrintResults(*resultsList_); }
@@ -149,7 +149,6 @@ void MainWindow::bindFieldEvents() {
   scaleFilter->watch(*denominatorField_);
   bannerPanel_->installEventFilter(this);
   bannerPicture_->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);
 }
 
 // Focus moves between controls of this window: the scale field left behind
@@ -173,8 +172,7 @@ void MainWindow::focusChanged(QWidget* previous, QWidget* current) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == bannerPanel_ && event->type() == QEvent::Resize) {
     RunGuarded([this] { bannerPanelResized(); });
-  } else if (watched == bannerPicture_ && event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  } else if (watched == bannerPicture_ && IsClickRelease(*bannerPicture_, *event)) {
     RunGuarded([this] { openBannerLink(); });
   }
   return QMainWindow::eventFilter(watched, event);

@@ -30,6 +30,7 @@ class AboutBox;
 class BannerStore;
 class CaptionPanel;
 class HintTracker;
+class SteppedCalculation;
 class TSaveDialog;
 
 class MainWindow : public QMainWindow {
@@ -89,6 +90,8 @@ class MainWindow : public QMainWindow {
   // Binding events to handlers.
   void bindCommands();
   void bindFieldEvents();
+  // Paste, focus and long-run guards (main_window_guards.cpp).
+  void bindGuards();
   void focusChanged(QWidget* previous, QWidget* current);
   // A scale field lost the focus.
   void scaleFieldLeft(QLineEdit& field);
@@ -139,6 +142,7 @@ class MainWindow : public QMainWindow {
   HintTracker* hintTracker_ = nullptr;
   BannerStore* bannerStore_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
+  SteppedCalculation* calculation_ = nullptr;
   bool placed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <span>
 
 #include "core/key_filters.h"
 
@@ -15,8 +16,13 @@ struct ControlKey {
 };
 
 constexpr char kEscape = 27;
-constexpr char32_t kDelete = 0x7F;
+constexpr char kLineFeed = 10;
+constexpr char kDelete = 0x7F;
+// What a key types with Ctrl when the keyboard gives it no control character
+// (Ctrl+comma, Ctrl+5): no character, which every filter discards.
+constexpr char32_t kNoCharacter = 0;
 
+// Keys that type a control character without Ctrl.
 constexpr std::array<ControlKey, 4> kControlKeys = {{
     {Qt::Key_Backspace, kBackspace},
     {Qt::Key_Return, kCarriageReturn},
@@ -24,30 +30,74 @@ constexpr std::array<ControlKey, 4> kControlKeys = {{
     {Qt::Key_Escape, kEscape},
 }};
 
-bool IsPrintable(char32_t c) { return c >= U' ' && c != kDelete; }
+// The same keys with Ctrl, and the punctuation keys that have a control
+// character of their own (Ctrl+[ is Escape).
+constexpr std::array<ControlKey, 7> kControlKeysWithCtrl = {{
+    {Qt::Key_Backspace, kDelete},
+    {Qt::Key_Return, kLineFeed},
+    {Qt::Key_Enter, kLineFeed},
+    {Qt::Key_Escape, kEscape},
+    {Qt::Key_BracketLeft, 27},
+    {Qt::Key_Backslash, 28},
+    {Qt::Key_BracketRight, 29},
+}};
 
-// The key that types an ASCII character (Qt's key codes of printable ASCII
-// characters are their upper-case codes).
+bool IsPrintable(char32_t c) { return c >= U' ' && c != static_cast<char32_t>(kDelete); }
+
+std::optional<char32_t> ControlCharacterOf(Qt::Key key, std::span<const ControlKey> table) {
+  for (const ControlKey& k : table) {
+    if (key == k.key) return static_cast<char32_t>(k.typed);
+  }
+  return std::nullopt;
+}
+
+// The one printable character a key press carries as text, if any.
+std::optional<char32_t> PrintableText(const QKeyEvent& event) {
+  const QList<uint> text = event.text().toUcs4();
+  if (text.size() != 1 || !IsPrintable(text.front())) return std::nullopt;
+  return static_cast<char32_t>(text.front());
+}
+
+// Ctrl alone (Shift may be held too) turns a key into a control character;
+// Ctrl with Alt is AltGr, which types the key's text.
+bool TypesControlCharacter(Qt::KeyboardModifiers modifiers) {
+  return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+}
+
+// Qt's key code of a character the filters let through or produce.
 Qt::Key KeyOf(char c) {
+  if (c == kBackspace) return Qt::Key_Backspace;
+  if (c == kCarriageReturn) return Qt::Key_Return;
   const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   return static_cast<Qt::Key>(upper);
+}
+
+// A key press that types `c` the plain way: its own key, no Ctrl, Alt or
+// Super held. Such a press reaches the field unchanged.
+bool IsPlainKeyFor(const QKeyEvent& event, char c) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (c == kCarriageReturn && event.key() == Qt::Key_Enter) return true;
+  return event.key() == KeyOf(c);
+}
+
+// Alt and Super keep their shortcuts (the menu's Alt+letter); a key that is
+// none reaches the field as a key press and the filter judges it there.
+bool LeavesShortcutsFirst(const QKeyEvent& event) {
+  return (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
 }
 
 }  // namespace
 
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  const bool control = modifiers.testFlag(Qt::ControlModifier);
-  if (!control && (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return std::nullopt;
-  for (const ControlKey& k : kControlKeys) {
-    if (event.key() == k.key) return static_cast<char32_t>(k.typed);
+  const auto key = static_cast<Qt::Key>(event.key());
+  if (TypesControlCharacter(event.modifiers())) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char32_t>(key - Qt::Key_A + 1);
+    if (const auto control = ControlCharacterOf(key, kControlKeysWithCtrl)) return control;
+    if (PrintableText(event)) return kNoCharacter;
+    return std::nullopt;
   }
-  if (control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
-    return static_cast<char32_t>(event.key() - Qt::Key_A + 1);
-  }
-  const QList<uint> text = event.text().toUcs4();
-  if (text.size() != 1 || !IsPrintable(text.front())) return std::nullopt;
-  return static_cast<char32_t>(text.front());
+  if (const auto control = ControlCharacterOf(key, kControlKeys)) return control;
+  return PrintableText(event);
 }
 
 TypedKeyFilter::TypedKeyFilter(CharacterFilter filter, QObject* parent) : QObject(parent), filter_(filter) {}
@@ -67,9 +117,11 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   const std::optional<char32_t> typed = TypedCharacter(key);
   if (!typed) return false;
   if (type == QEvent::ShortcutOverride) {
-    // A character the filter changes must reach the field as a key press,
-    // not trigger a shortcut (Ctrl+V, Ctrl+Z, ...).
-    if (judge(*typed) == std::optional<char>(static_cast<char>(*typed))) return false;
+    // A character the filter changes or types differently must reach the
+    // field as a key press, not trigger a shortcut (Ctrl+V, Ctrl+Z, ...).
+    if (LeavesShortcutsFirst(key)) return false;
+    const std::optional<char> judged = judge(*typed);
+    if (judged && IsPlainKeyFor(key, *judged) && static_cast<char32_t>(*judged) == *typed) return false;
     event->accept();
     return true;
   }
@@ -81,8 +133,9 @@ bool TypedKeyFilter::filterKeyPress(QObject& field, const QKeyEvent& event) {
   const char32_t typed = *TypedCharacter(event);
   const std::optional<char> judged = judge(typed);
   if (!judged) return true;
-  if (static_cast<char32_t>(*judged) == typed) return false;
-  QKeyEvent replacement(QEvent::KeyPress, KeyOf(*judged), event.modifiers() & ~Qt::ControlModifier,
+  if (static_cast<char32_t>(*judged) == typed && IsPlainKeyFor(event, *judged)) return false;
+  // The field gets the plain key of the character (Ctrl+H becomes Backspace).
+  QKeyEvent replacement(QEvent::KeyPress, KeyOf(*judged), event.modifiers() & Qt::KeypadModifier,
                         QString(QChar::fromLatin1(*judged)));
   deliveringReplacement_ = true;
   QCoreApplication::sendEvent(&field, &replacement);

@@ -11,10 +11,12 @@
 
 namespace tarvenix {
 
-// The character a key press types: its control character for Backspace,
-// Enter, Escape and Ctrl+letter (Ctrl+V is 22), the typed text otherwise;
-// nullopt for a key that types nothing or a menu shortcut (Alt+letter).
-// Characters beyond ASCII come back as they are (above 0x7F).
+// The character a key press types, whatever modifiers are held: its control
+// character for Backspace, Enter, Escape and Ctrl+letter (Ctrl+V is 22,
+// Ctrl+H is 8, Ctrl+M is 13), 127 for Ctrl+Backspace, 10 for Ctrl+Enter, 0
+// for any other key with Ctrl that carries text (Ctrl+comma), the typed text
+// otherwise (Alt+5 types "5", AltGr+a "ą"); nullopt for a key that types
+// nothing. Characters beyond ASCII come back as they are (above 0x7F).
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
 class TypedKeyFilter : public QObject {

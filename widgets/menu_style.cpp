@@ -1,8 +1,11 @@
 #include "widgets/menu_style.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QStyleOptionMenuItem>
+
+#include "widgets/menu_accelerators.h"
 
 namespace tarvenix {
 
@@ -42,11 +45,20 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
   return result;
 }
 
-// The item as the style draws it, then the check mark in the column at its
-// right end, drawn as the style draws a checked check box.
+// The item as the style draws it, with its automatic accelerator letter
+// underlined, then the check mark in the column at its right end, drawn as
+// the style draws a checked check box.
 void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
-  QProxyStyle::drawControl(element, option, painter, widget);
+  const auto* menu = qobject_cast<const QMenu*>(widget);
+  const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  if (element == CE_MenuItem && menu != nullptr && menuItem != nullptr) {
+    QStyleOptionMenuItem shown(*menuItem);
+    shown.text = ShownMenuCaption(*menu, menuItem->text);
+    QProxyStyle::drawControl(element, &shown, painter, widget);
+  } else {
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
   const QStyleOptionMenuItem* item = element == CE_MenuItem ? CheckableItemWithPicture(option) : nullptr;
   if (item == nullptr || !item->checked) return;
   QStyleOptionButton mark;
@@ -58,6 +70,11 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
   mark.rect = QStyle::alignedRect(item->direction, Qt::AlignCenter, QSize(kCheckMarkPixels, kCheckMarkPixels),
                                   column);
   proxy()->drawPrimitive(PE_IndicatorCheckBox, &mark, painter, widget);
+}
+
+void MenuStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  if (auto* menu = qobject_cast<QMenu*>(widget)) PickEntriesByLetter(*menu);
 }
 
 }  // namespace tarvenix

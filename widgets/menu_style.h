@@ -1,7 +1,8 @@
 #pragma once
 // The style of the menus: the classic 18 x 18 menu images, and a check mark
 // that shows beside a checked item even when the item has a picture (most
-// styles then only frame the picture, which is hard to see).
+// styles then only frame the picture, which is hard to see), and the
+// automatic accelerator letters of entries whose caption has none.
 
 #include <QProxyStyle>
 
@@ -20,8 +21,12 @@ class MenuStyle : public QProxyStyle {
                   const QWidget* widget = nullptr) const override;
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget) const override;
+  // Menu entries show their automatic accelerator letters and can be
+  // picked by them (menu_accelerators.h).
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override;
 
  private:
   MenuStyle() = default;

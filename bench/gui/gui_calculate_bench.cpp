@@ -55,6 +55,9 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     calculateItem.trigger();
+    // A run that takes long goes on from the event loop; the commands are
+    // available again when it has ended.
+    while (!calculateItem.isEnabled()) QApplication::processEvents(QEventLoop::AllEvents, 50);
     const double calculated = clock.nsecsElapsed() / 1e6;
     resultsList.repaint();
     QApplication::processEvents();

@@ -99,7 +99,8 @@ TEST_F(CommandShortcutsTest, EditingKeysStayWithTheFields) {
   Named<QPlainTextEdit>("Memo1")->setPlainText("5000\n25");
   Named<QPlainTextEdit>("Memo1")->setFocus();
   Named<QPlainTextEdit>("Memo1")->moveCursor(QTextCursor::End);
-  QTest::keyClick(Named<QPlainTextEdit>("Memo1"), Qt::Key_Backspace, Qt::ControlModifier);
+  Named<QPlainTextEdit>("Memo1")->moveCursor(QTextCursor::StartOfLine);
+  QTest::keyClick(Named<QPlainTextEdit>("Memo1"), Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "5000\n");
   QTest::keyClicks(Named<QPlainTextEdit>("Memo1"), "1,5");
   EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "5000\n1.5");

@@ -1,0 +1,85 @@
+// Menu entries without a "&" in their caption get a free letter of their
+// caption: Alt+O, then that letter, picks the entry, in every language.
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "widgets/automatic_accelerators.h"
+
+namespace tarvenix::testing {
+namespace {
+
+struct AcceleratorCase {
+  QStringList captions;
+  QList<qsizetype> positions;  // of the letter each caption gets, -1 for none
+};
+
+const AcceleratorCase kAcceleratorCases[] = {
+    {{"New values", "Calculate", "Print", "Save to file", "Clear"}, {0, 0, 0, 0, 1}},
+    {{"Nowe wartości", "Przelicz", "Drukuj", "Zapisz do pliku", "Wyczyść"}, {0, 0, 0, 0, 0}},
+    {{"&Options", "Open", "Other"}, {-1, 1, 1}},           // a letter given with "&" is taken
+    {{"1. Über", "..."}, {0, -1}},                          // digits count, punctuation does not
+    {{"ab", "ab", "ab"}, {0, 1, -1}},                       // no free letter left
+    {{"Über &Modell-Tarvenix", "Rücksetzen", "ürig"}, {-1, 0, 0}},
+    {{"über", "Übel"}, {0, 1}},                             // letters compare without case
+};
+
+TEST(AutomaticAcceleratorsTest, EachCaptionGetsTheFirstLetterNoSiblingHasTaken) {
+  for (const AcceleratorCase& c : kAcceleratorCases) {
+    EXPECT_EQ(AutomaticAccelerators(c.captions), c.positions) << c.captions.join(u'|').toStdString();
+  }
+}
+
+TEST(AutomaticAcceleratorsTest, TheCaptionShownMarksTheLetter) {
+  EXPECT_EQ(ShownWithAccelerator("Clear", 1), "C&lear");
+  EXPECT_EQ(ShownWithAccelerator("Print", 0), "&Print");
+  EXPECT_EQ(ShownWithAccelerator("&About", -1), "&About");
+  EXPECT_EQ(ShownWithAccelerator("A & B", 0), "&A && B");
+}
+
+using MenuAcceleratorTest = MainWindowTest;
+
+QStringList CaptionsOf(const QMenu& menu) {
+  QStringList captions;
+  for (const QAction* item : menu.actions()) captions.append(item->text());
+  return captions;
+}
+
+// Opens `menu` with its Alt shortcut, types the letter of `item` and tells
+// whether the entry was picked. Without `runHandler` the entry's command is
+// detached first (Print and Save would open their dialogs).
+bool ChooseByLetter(QWidget* from, Qt::Key menuKey, QMenu* menu, QAction* item, bool runHandler = false) {
+  const qsizetype index = menu->actions().indexOf(item);
+  const qsizetype position = AutomaticAccelerators(CaptionsOf(*menu)).at(index);
+  if (position < 0) return false;
+  const QString letter = item->text().at(position).toLower();
+  if (!runHandler) QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+  QSignalSpy chosen(item, &QAction::triggered);
+  QTest::keyClick(from, menuKey, Qt::AltModifier);
+  if (!QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; })) return false;
+  QTest::keyClicks(menu, letter);
+  (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
+  return chosen.size() == 1;
+}
+
+TEST_F(MenuAcceleratorTest, AltOThenTheLetterPicksEachOptionsEntryInEveryLanguage) {
+  for (QAction* language : {Named<QAction>("Deutsch1"), Named<QAction>("English1"), Named<QAction>("Polski1")}) {
+    ChooseMenuItem(Named<QMenu>("Jzyk1"), language);
+    for (QAction* item : Named<QMenu>("Opcje1")->actions()) {
+      EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_O, Named<QMenu>("Opcje1"), item))
+          << language->text().toStdString() << ": " << item->text().toStdString();
+    }
+  }
+}
+
+TEST_F(MenuAcceleratorTest, AltLThenTheLetterPicksALanguage) {
+  EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_L, Named<QMenu>("Jzyk1"), Named<QAction>("Polski1"), true));
+  EXPECT_EQ(CurrentLanguage, kPolish);
+  EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_J, Named<QMenu>("Jzyk1"), Named<QAction>("Deutsch1"), true));
+  EXPECT_EQ(CurrentLanguage, kGerman);
+}
+
+}  // namespace
+}  // namespace tarvenix::testing

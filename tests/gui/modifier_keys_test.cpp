@@ -1,0 +1,97 @@
+// Keys typed with modifiers: the key filters judge the character a key
+// types whatever modifiers are held, and Ctrl with a key types the control
+// character the keyboard gives it (Ctrl+H is Backspace, Ctrl+M is Enter).
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "field_typing.h"
+#include "main_window_fixture.h"
+
+namespace tarvenix::testing {
+namespace {
+
+using ModifierKeysTest = MainWindowTest;
+
+struct KeyCase {
+  const char* what;
+  Qt::Key key;
+  const char* text;  // what the key types without Ctrl
+  Qt::KeyboardModifiers modifiers;
+  const char* inputList;   // after typing "12", the key, then "3"
+  const char* scaleField;  // the same in a scale field
+};
+
+constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kSuper = Qt::MetaModifier;
+
+const KeyCase kKeyCases[] = {
+    {"Alt+e", Qt::Key_E, "e", kAlt, "123", "123"},
+    {"Alt+s (no such menu)", Qt::Key_S, "s", kAlt, "123", "123"},
+    {"Alt+minus", Qt::Key_Minus, "-", kAlt, "123", "123"},
+    {"Alt+comma", Qt::Key_Comma, ",", kAlt, "12.3", "123"},
+    {"Alt+5", Qt::Key_5, "5", kAlt, "1253", "1253"},
+    {"Super+x", Qt::Key_X, "x", kSuper, "123", "123"},
+    {"Super+minus", Qt::Key_Minus, "-", kSuper, "123", "123"},
+    {"AltGr+e reported with Alt", Qt::Key_E, "\xC4\x99", kAlt, "123", "123"},
+    {"AltGr+e reported as Ctrl+Alt", Qt::Key_E, "\xC4\x99", kCtrl | kAlt, "123", "123"},
+    {"AltGr+q (@) reported as Ctrl+Alt", Qt::Key_Q, "@", kCtrl | kAlt, "123", "123"},
+    {"AltGr+a as a group switch", Qt::Key_A, "\xC4\x85", Qt::GroupSwitchModifier, "123", "123"},
+    {"Ctrl+H is Backspace", Qt::Key_H, "h", kCtrl, "13", "13"},
+    {"Ctrl+M is Enter", Qt::Key_M, "m", kCtrl, "12\n3", "123"},
+    {"Ctrl+Enter types a line feed", Qt::Key_Return, "\r", kCtrl, "123", "123"},
+    {"Ctrl+Backspace types DEL", Qt::Key_Backspace, "\b", kCtrl, "123", "123"},
+    {"Ctrl+comma types nothing", Qt::Key_Comma, ",", kCtrl, "123", "123"},
+    {"Ctrl+5 types nothing", Qt::Key_5, "5", kCtrl, "123", "123"},
+    {"Ctrl+C", Qt::Key_C, "c", kCtrl, "123", "123"},
+    {"Ctrl+V", Qt::Key_V, "v", kCtrl, "123", "123"},
+    {"Ctrl+X", Qt::Key_X, "x", kCtrl, "123", "123"},
+    {"Ctrl+Z", Qt::Key_Z, "z", kCtrl, "123", "123"},
+    {"Shift+Enter is Enter", Qt::Key_Return, "\r", Qt::ShiftModifier, "12\n3", "123"},
+};
+
+void TypeCase(QWidget* field, const KeyCase& c) {
+  QTest::keyClicks(field, "12");
+  QTest::sendKeyEvent(QTest::Press, field, c.key, QString::fromUtf8(c.text), c.modifiers);
+  QTest::sendKeyEvent(QTest::Release, field, c.key, QString::fromUtf8(c.text), c.modifiers);
+  QTest::keyClicks(field, "3");
+}
+
+TEST_F(ModifierKeysTest, InputListJudgesEveryTypedCharacter) {
+  QApplication::clipboard()->setText("999");
+  for (const KeyCase& c : kKeyCases) {
+    Retype(Named<QPlainTextEdit>("Memo1"), "");
+    TypeCase(Named<QPlainTextEdit>("Memo1"), c);
+    EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), c.inputList) << c.what;
+    EXPECT_FALSE(QApplication::activePopupWidget()) << c.what;
+  }
+}
+
+TEST_F(ModifierKeysTest, ScaleFieldsJudgeEveryTypedCharacter) {
+  QApplication::clipboard()->setText("999");
+  for (QLineEdit* field : {Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2")}) {
+    for (const KeyCase& c : kKeyCases) {
+      Retype(field, "");
+      TypeCase(field, c);
+      EXPECT_EQ(field->text(), c.scaleField) << field->objectName().toStdString() << ": " << c.what;
+    }
+  }
+}
+
+// A key that is a menu shortcut stays one: Alt+O opens the Options menu and
+// types nothing.
+TEST_F(ModifierKeysTest, AltWithAMenuLetterOpensTheMenu) {
+  for (QWidget* field : {static_cast<QWidget*>(Named<QPlainTextEdit>("Memo1")), static_cast<QWidget*>(Named<QLineEdit>("Edit2"))}) {
+    Retype(field, "4");
+    QTest::keyClick(field, Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget(), Named<QMenu>("Opcje1"));
+    QApplication::activePopupWidget()->close();
+    EXPECT_EQ(TextOf(field), "4") << field->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tarvenix::testing

@@ -1,0 +1,45 @@
+// What keeps the main window sound under whatever the user does: pastes with
+// nothing to paste, menus opened from the keyboard, long runs and pastes.
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <initializer_list>
+#include <memory>
+
+#include "ui/busy_indicator.h"
+#include "ui/click_focus_refusal.h"
+#include "ui/control_focus.h"
+#include "ui/main_window.h"
+#include "ui/paste_guard.h"
+#include "ui/stepped_calculation.h"
+
+namespace tarvenix {
+
+void MainWindow::bindGuards() {
+  // Installed before the key filters, which see each key first: they discard
+  // Ctrl+V as a typed character and leave Shift+Insert to this guard.
+  auto* pasteGuard = new PasteGuard(this);
+  for (QWidget* field : std::initializer_list<QWidget*>{inputList_, resultsList_, imperialNote_, helpPanel_,
+                                                        numeratorField_, denominatorField_}) {
+    pasteGuard->watch(*field);
+  }
+  calculation_ = new SteppedCalculation(*resultsList_, this);
+  auto* busy = new BusyIndicator(*statusBar_,
+                                 {newValuesButton_, calculateButton_, printButton_, saveButton_, clearButton_,
+                                  newValuesItem_, calculateItem_, printItem_, saveItem_, clearItem_},
+                                 this);
+  busy->follow(*calculation_);
+  busy->follow(pasteGuard->paster());
+  new ClickFocusRefusal(*scaleGroup_);
+  // The focus rules see the focus move between the window's controls only:
+  // the menu bar taking it for a keyboard menu is no move.
+  auto focus = std::make_shared<ControlFocus>(*this);
+  connect(qApp, &QApplication::focusChanged, this, [this, focus](QWidget*, QWidget* now) {
+    if (const std::optional<FocusMove> move = focus->follow(now)) focusChanged(move->from, move->to);
+  });
+}
+
+}  // namespace tarvenix

@@ -1,0 +1,86 @@
+#include "ui/stepped_paste.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace tarvenix {
+
+namespace {
+
+// Lines inserted at a time; a piece always ends after a line feed, so a CR LF
+// pair is never cut.
+constexpr int kPieceLines = 16384;
+
+qsizetype EndOfPiece(const QString& text, qsizetype from) {
+  qsizetype at = from;
+  for (int line = 0; line < kPieceLines; ++line) {
+    at = text.indexOf(u'\n', at);
+    if (at < 0) return text.size();
+    ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
+SteppedPaste::SteppedPaste(QObject* parent) : QObject(parent) {}
+
+void SteppedPaste::paste(QPlainTextEdit& list, QString text) {
+  if (running() || text.isEmpty()) return;
+  list_ = &list;
+  text_ = std::move(text);
+  done_ = 0;
+  cursor_ = list.textCursor();
+  if (!advance(inCommandMs_)) return;
+  continuing_ = true;
+  list.setReadOnly(true);
+  emit busy(true);
+  emit progress(percent());
+  QTimer::singleShot(0, this, &SteppedPaste::carryOn);
+}
+
+bool SteppedPaste::advance(qint64 budgetMs) {
+  QElapsedTimer clock;
+  clock.start();
+  // At least one piece a step, however short the step.
+  while (done_ < text_.size() && !list_.isNull()) {
+    const qsizetype end = EndOfPiece(text_, done_);
+    if (done_ == 0) {
+      cursor_.beginEditBlock();
+    } else {
+      cursor_.joinPreviousEditBlock();  // the whole paste is one undo step
+    }
+    cursor_.insertText(text_.mid(done_, end - done_));
+    cursor_.endEditBlock();
+    done_ = end;
+    if (clock.elapsed() >= budgetMs) break;
+  }
+  if (done_ < text_.size() && !list_.isNull()) return true;
+  finish();
+  return false;
+}
+
+void SteppedPaste::carryOn() {
+  if (!advance(betweenEventsMs_)) return;
+  emit progress(percent());
+  QTimer::singleShot(0, this, &SteppedPaste::carryOn);
+}
+
+void SteppedPaste::finish() {
+  if (!list_.isNull()) {
+    if (continuing_) list_->setReadOnly(false);
+    list_->setTextCursor(cursor_);
+    list_->ensureCursorVisible();
+  }
+  list_.clear();
+  text_.clear();
+  cursor_ = QTextCursor();
+  if (continuing_) {
+    continuing_ = false;
+    emit busy(false);
+  }
+}
+
+int SteppedPaste::percent() const { return static_cast<int>(done_ * 100 / std::max<qsizetype>(text_.size(), 1)); }
+
+}  // namespace tarvenix
