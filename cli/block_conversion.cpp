@@ -1,6 +1,7 @@
 #include "cli/block_conversion.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/decimal_stream.h"
 #include "core/error.h"
@@ -12,16 +13,30 @@ namespace {
 // More than a result line adds to its input line: units, "=", the number, LF.
 constexpr std::size_t kMostAddedPerLine = 2 * CalculationRun::kMaxUnitText + kMaxFixed3Length + 2;
 
+// Lines end at LF, at CR LF and at a lone CR. Found with memchr, which is
+// much faster than testing each character for both.
 void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
   lines.clear();
   const char* p = text.data();
   const char* const end = p + text.size();
+  const auto find = [](const char* from, const char* to, char c) {
+    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
+  };
   while (p != end) {
-    const char* const lineBreak = std::find_if(p, end, [](char c) { return c == '\n' || c == '\r'; });
-    lines.emplace_back(p, static_cast<std::size_t>(lineBreak - p));
-    if (lineBreak == end) break;
-    p = lineBreak + 1;
-    if (*lineBreak == '\r' && p != end && *p == '\n') ++p;
+    const char* const lineFeed = find(p, end, '\n');
+    const char* const stop = lineFeed != nullptr ? lineFeed : end;
+    bool endedByCrLf = false;
+    for (const char* cr; !endedByCrLf && (cr = find(p, stop, '\r')) != nullptr;) {
+      lines.emplace_back(p, static_cast<std::size_t>(cr - p));
+      p = cr + 1;
+      endedByCrLf = p == lineFeed;
+    }
+    if (lineFeed == nullptr) {
+      if (p != end) lines.emplace_back(p, static_cast<std::size_t>(end - p));
+      return;
+    }
+    if (!endedByCrLf) lines.emplace_back(p, static_cast<std::size_t>(lineFeed - p));
+    p = lineFeed + 1;
   }
 }
 

@@ -41,8 +41,17 @@ std::string InputFiles::Name(std::size_t i) const {
   return IsStandardInput(names_[i]) ? "standard input" : names_[i];
 }
 
+// Regular files are opened and closed again; a pipe or device is only looked
+// at, since opening it can wait for a writer or take its data.
 std::optional<std::string> InputFiles::Check() const {
   for (std::size_t i = 0; i < names_.size(); ++i) {
+    struct stat info {};
+    const bool special = !IsStandardInput(names_[i]) && ::stat(names_[i].c_str(), &info) == 0 &&
+                         !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    if (special) {
+      if (::access(names_[i].c_str(), R_OK) != 0) return Describe(names_[i], errno);
+      continue;
+    }
     try {
       const Open open(*this, i);
     } catch (const InputError& e) {
