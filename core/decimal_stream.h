@@ -3,6 +3,7 @@
 // memory: the same judgement and the same value as ParseDecimal on the whole
 // text, keeping only what the value needs.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +42,7 @@ class DecimalStream {
     return state == State::kInteger || state == State::kFraction || state == State::kExponent;
   }
   friend bool IsDecimalText(std::string_view text);
+  std::size_t IdleDigits(std::string_view text);
   void AddDigit(unsigned digit);
   void AddExponentDigit(unsigned digit);
   long double Digits() const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -241,8 +242,12 @@ long double DecimalStream::Digits() const {
 
 void DecimalStream::Feed(std::string_view piece) {
   FpuScope scope;
-  for (const char c : piece) {
-    if (state_ == State::kNotANumber) break;
+  for (std::size_t i = 0; i < piece.size() && state_ != State::kNotANumber;) {
+    if (const std::size_t run = IdleDigits(piece.substr(i)); run != 0) {
+      i += run;
+      continue;
+    }
+    const char c = piece[i++];
     state_ = Next(state_, c);
     if (state_ == State::kInteger || state_ == State::kFraction) {
       if (IsDigit(c)) {
@@ -258,6 +263,25 @@ void DecimalStream::Feed(std::string_view piece) {
     }
   }
   faults_ |= x87::StatusWord() & x87::kFaults;
+}
+
+// Digits that cannot change the value (any digit after an infinity, zeros
+// while the value is zero, any digit of an exponent already at its ceiling)
+// are only counted, a whole run at once.
+std::size_t DecimalStream::IdleDigits(std::string_view text) {
+  const bool inDigits = state_ == State::kInteger || state_ == State::kFraction;
+  const bool zeroSoFar = inDigits && !infinite_ && (digitCount_ <= kExactDigits ? exact_ == 0 : value_ == 0.0L);
+  const bool idleValue = inDigits && infinite_;
+  const bool idleExponent = state_ == State::kExponent && exponent_ == kExponentCeiling;
+  if (!idleValue && !zeroSoFar && !idleExponent) return 0;
+  const auto idle = [&](char c) { return zeroSoFar ? c == '0' : IsDigit(c); };
+  const std::size_t run =
+      static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), idle) - text.begin());
+  if (idleValue || zeroSoFar) {
+    digitCount_ += run;
+    if (state_ == State::kFraction) fractionDigits_ += static_cast<std::int64_t>(run);
+  }
+  return run;
 }
 
 bool DecimalStream::Finish(long double& result) const {

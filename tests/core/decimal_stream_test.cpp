@@ -58,6 +58,8 @@ std::vector<std::string> Texts() {
   texts.push_back("0." + std::string(5200, '9'));
   texts.push_back(std::string(30, '0') + "123456789012345678901234");
   texts.push_back(std::string(6000, '0') + "1");
+  texts.push_back(std::string(10, '0') + std::string(15, '7') + "." + std::string(30, '0') + "3");
+  texts.push_back("-" + std::string(18, '0') + "." + std::string(3, '0') + "9e" + std::string(60, '9'));
   texts.push_back("0." + std::string(6000, '0') + "1");
   texts.push_back("1e" + std::string(50, '0') + "7");
   texts.push_back("1e-" + std::string(50, '9'));
