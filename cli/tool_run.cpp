@@ -27,7 +27,7 @@ namespace {
 constexpr std::size_t kBlockSize = std::size_t{1} << 18;
 // Blocks converted on the reading thread before the others start: small
 // inputs are done before threads would pay off.
-constexpr std::size_t kSerialBlocks = 16;
+constexpr std::size_t kSerialBlocks = 4;
 // Blocks waiting for their turn, per converting thread: bounds the memory.
 constexpr std::size_t kBlocksInFlightPerThread = 2;
 // The block size for tests that need lines across many blocks.
