@@ -114,7 +114,8 @@ class Parser {
         separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
     if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) ||
         HasLineBreak(value)) {
-      error_ = "--scale \"" + value + "\" is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
+      const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
+      error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
       return;
     }
     options_.numeratorText = numerator;
