@@ -37,9 +37,7 @@ InputFiles::InputFiles(const std::vector<std::string>& names) : names_(names) {
   if (names_.empty()) names_.emplace_back("-");
 }
 
-std::string InputFiles::Name(std::size_t i) const {
-  return IsStandardInput(names_[i]) ? "standard input" : names_[i];
-}
+std::string InputFiles::Name(std::size_t i) const { return IsStandardInput(names_[i]) ? "standard input" : names_[i]; }
 
 // Regular files are opened and closed again; a pipe or device is only looked
 // at, since opening it can wait for a writer or take its data.

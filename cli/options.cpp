@@ -79,8 +79,14 @@ class Parser {
         {"--from", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
         {"--to", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
         {"--scale", [](Parser& p, const std::string& v) { p.SetScale(v); }},
-        {"--numerator", [](Parser& p, const std::string& v) { p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator"); }},
-        {"--denominator", [](Parser& p, const std::string& v) { p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator"); }},
+        {"--numerator",
+         [](Parser& p, const std::string& v) {
+           p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator");
+         }},
+        {"--denominator",
+         [](Parser& p, const std::string& v) {
+           p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator");
+         }},
         {"--jobs", [](Parser& p, const std::string& v) { p.SetJobs(v); }},
     }};
     for (const auto& [optionName, setter] : kValued) {

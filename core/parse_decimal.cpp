@@ -275,8 +275,7 @@ std::size_t DecimalStream::IdleDigits(std::string_view text) {
   const bool idleExponent = state_ == State::kExponent && exponent_ == kExponentCeiling;
   if (!idleValue && !zeroSoFar && !idleExponent) return 0;
   const auto idle = [&](char c) { return zeroSoFar ? c == '0' : IsDigit(c); };
-  const std::size_t run =
-      static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), idle) - text.begin());
+  const std::size_t run = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), idle) - text.begin());
   if (idleValue || zeroSoFar) {
     digitCount_ += run;
     if (state_ == State::kFraction) fractionDigits_ += static_cast<std::int64_t>(run);

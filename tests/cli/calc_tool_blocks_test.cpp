@@ -73,8 +73,8 @@ TEST_F(CalcTool, BlocksAndThreadsChangeNothing) {
       for (const char* jobs : {"1", "3"}) {
         std::vector<std::string> withJobs = args;
         withJobs.insert(withJobs.end(), {"--jobs", jobs});
-        const Result cut = RunWith(withJobs, {File("stdin", input.text), {},
-                                              {std::string("TARVENIX_CALC_BLOCK_SIZE=") + blockSize}, {}});
+        const Result cut = RunWith(
+            withJobs, {File("stdin", input.text), {}, {std::string("TARVENIX_CALC_BLOCK_SIZE=") + blockSize}, {}});
         const std::string where = std::string(input.name) + ", blocks of " + blockSize + ", jobs " + jobs;
         EXPECT_EQ(cut.status, whole.status) << where;
         EXPECT_TRUE(cut.out == whole.out) << where << ": " << cut.out.size() << " bytes, want " << whole.out.size();

@@ -49,12 +49,23 @@ TEST_F(CalcTool, TakesUnitNamesInAnyCaseAndWritesAbbreviations) {
     const char* out;  // for 1 of the unit in millimetres; empty: refused
   };
   const Case cases[] = {
-      {"MM", "1 mm = 1.000 mm"},          {"Millimetres", "1 mm = 1.000 mm"}, {"millimeter", "1 mm = 1.000 mm"},
-      {"centimeters", "1 cm = 10.000 mm"}, {"Metre", "1 m = 1000.000 mm"},   {"METERS", "1 m = 1000.000 mm"},
-      {"inch", "1 in = 25.400 mm"},        {"Inches", "1 in = 25.400 mm"},   {"FT", "1 ft = 304.800 mm"},
-      {"foot", "1 ft = 304.800 mm"},       {"FEET", "1 ft = 304.800 mm"},    {"Yard", "1 yd = 914.400 mm"},
-      {"yards", "1 yd = 914.400 mm"},      {"furlong", ""},                  {"inchs", ""},
-      {"", ""},                            {"m m", ""},
+      {"MM", "1 mm = 1.000 mm"},
+      {"Millimetres", "1 mm = 1.000 mm"},
+      {"millimeter", "1 mm = 1.000 mm"},
+      {"centimeters", "1 cm = 10.000 mm"},
+      {"Metre", "1 m = 1000.000 mm"},
+      {"METERS", "1 m = 1000.000 mm"},
+      {"inch", "1 in = 25.400 mm"},
+      {"Inches", "1 in = 25.400 mm"},
+      {"FT", "1 ft = 304.800 mm"},
+      {"foot", "1 ft = 304.800 mm"},
+      {"FEET", "1 ft = 304.800 mm"},
+      {"Yard", "1 yd = 914.400 mm"},
+      {"yards", "1 yd = 914.400 mm"},
+      {"furlong", ""},
+      {"inchs", ""},
+      {"", ""},
+      {"m m", ""},
   };
   for (const Case& c : cases) {
     const Result r = Run({"--from", c.name, "--no-header"}, "1\n");
@@ -113,15 +124,17 @@ TEST_F(CalcTool, EndsLinesAtALoneCarriageReturnAsTheWindowDoes) {
 
 TEST_F(CalcTool, HelpListsExitStatusesAndExamples) {
   const std::string help = Run({"--help"}).out;
-  for (const char* text : {"  0  done", "  1  floating-point fault", "  2  usage error, unreadable input or failed write",
-                           "  3  --strict", "Examples:\n  printf", "\n  tarvenix-calc --from feet"}) {
+  for (const char* text :
+       {"  0  done", "  1  floating-point fault", "  2  usage error, unreadable input or failed write", "  3  --strict",
+        "Examples:\n  printf", "\n  tarvenix-calc --from feet"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }
 
 TEST_F(CalcTool, RefusesScaleTextsWithLineBreaks) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--numerator", "1\n5 mm = 5.000 mm"}, {"--denominator", "2\r"}, {"--scale", "1:\n2"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--numerator", "1\n5 mm = 5.000 mm"},
+                                               {"--denominator", "2\r"},
+                                               {"--scale", "1:\n2"}}) {
     const Result r = Run(args, "5\n");
     EXPECT_EQ(r.status, 2) << args[1];
     EXPECT_EQ(r.out, "") << args[1];
@@ -185,8 +198,10 @@ TEST_F(CalcTool, JudgesAHugeLineInBoundedMemory) {
 // Failures that are not the arithmetic's end with a message and status 2:
 // here a long line that cannot be kept.
 TEST_F(CalcTool, EndsWithAMessageWhenALongLineCannotBeKept) {
-  const Result r = RunWith({}, {File("stdin", std::string(100, '0') + "1\n"), {},
-                                {"TARVENIX_CALC_BLOCK_SIZE=16", "TMPDIR=" + (dir_ / "missing").string()}, {}});
+  const Result r = RunWith({}, {File("stdin", std::string(100, '0') + "1\n"),
+                                {},
+                                {"TARVENIX_CALC_BLOCK_SIZE=16", "TMPDIR=" + (dir_ / "missing").string()},
+                                {}});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("tarvenix-calc: cannot keep a long line"), std::string::npos) << r.err;
 }

@@ -34,9 +34,7 @@ inline std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-inline void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+inline void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // How to start the tool beyond its arguments.
 struct Launch {

@@ -48,11 +48,41 @@ Outcome Streamed(const std::string& text, std::size_t piece) {
 }
 
 std::vector<std::string> Texts() {
-  std::vector<std::string> texts = {"", " ", "+", "-", ".", "-.", "-0", "5.", ".5", "E5", "e", "1e", "1e+", "1e-3",
-                                    "  12.5", "12,5", "5000 ", "1.2.3", "--1", "+-1", "1e5000", "1e6000", "-1e-6000",
-                                    "1e4932", "1.5e4932", "18446744073709551615", "18446744073709551616",
-                                    "1234567890123456789", "12345678901234567890", "0.12345678901234567890123",
-                                    "1e99999999999999999999", "1e-99999999999999999999", "5x", "x5", "1e5.0"};
+  std::vector<std::string> texts = {"",
+                                    " ",
+                                    "+",
+                                    "-",
+                                    ".",
+                                    "-.",
+                                    "-0",
+                                    "5.",
+                                    ".5",
+                                    "E5",
+                                    "e",
+                                    "1e",
+                                    "1e+",
+                                    "1e-3",
+                                    "  12.5",
+                                    "12,5",
+                                    "5000 ",
+                                    "1.2.3",
+                                    "--1",
+                                    "+-1",
+                                    "1e5000",
+                                    "1e6000",
+                                    "-1e-6000",
+                                    "1e4932",
+                                    "1.5e4932",
+                                    "18446744073709551615",
+                                    "18446744073709551616",
+                                    "1234567890123456789",
+                                    "12345678901234567890",
+                                    "0.12345678901234567890123",
+                                    "1e99999999999999999999",
+                                    "1e-99999999999999999999",
+                                    "5x",
+                                    "x5",
+                                    "1e5.0"};
   for (std::size_t n : {4930u, 4931u, 4932u, 4933u, 4934u, 4940u}) texts.push_back(std::string(n, '9'));
   for (std::size_t n : {4932u, 4933u}) texts.push_back("1" + std::string(n - 1, '0'));
   texts.push_back("0." + std::string(5200, '9'));
@@ -72,7 +102,8 @@ TEST(DecimalStream, JudgesEveryTextAsTheWholeTextParserInPiecesOfAnySize) {
   for (const std::string& text : Texts()) {
     const Outcome whole = Whole(text);
     for (std::size_t piece : {1u, 2u, 3u, 7u, 64u, 100000u}) {
-      EXPECT_TRUE(Streamed(text, piece) == whole) << text.substr(0, 60) << " (" << text.size() << " characters) in pieces of " << piece;
+      EXPECT_TRUE(Streamed(text, piece) == whole)
+          << text.substr(0, 60) << " (" << text.size() << " characters) in pieces of " << piece;
     }
     EXPECT_EQ(IsDecimalText(text), whole.number) << text.substr(0, 60);
   }

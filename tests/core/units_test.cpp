@@ -10,10 +10,26 @@ TEST(Units, FindsAUnitByAbbreviationOrEnglishNameInAnyCase) {
     const char* name;
     std::optional<UnitIndex> unit;
   };
-  const Case cases[] = {{"mm", 0},         {"MILLIMETRES", 0}, {"Millimeter", 0}, {"cm", 1},           {"Centimetres", 1},
-                        {"m", 2},          {"metre", 2},       {"Meters", 2},     {"IN", 3},           {"inch", 3},
-                        {"inches", 3},     {"Ft", 4},          {"foot", 4},       {"feet", 4},         {"yd", 5},
-                        {"Yard", 5},       {"YARDS", 5},       {"", std::nullopt}, {"mm ", std::nullopt}, {"inchs", std::nullopt},
+  const Case cases[] = {{"mm", 0},
+                        {"MILLIMETRES", 0},
+                        {"Millimeter", 0},
+                        {"cm", 1},
+                        {"Centimetres", 1},
+                        {"m", 2},
+                        {"metre", 2},
+                        {"Meters", 2},
+                        {"IN", 3},
+                        {"inch", 3},
+                        {"inches", 3},
+                        {"Ft", 4},
+                        {"foot", 4},
+                        {"feet", 4},
+                        {"yd", 5},
+                        {"Yard", 5},
+                        {"YARDS", 5},
+                        {"", std::nullopt},
+                        {"mm ", std::nullopt},
+                        {"inchs", std::nullopt},
                         {"kilometre", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(UnitByName(c.name), c.unit) << c.name;
 }
