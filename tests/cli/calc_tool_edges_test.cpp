@@ -96,7 +96,7 @@ TEST_F(CalcTool, StrictReportsEverySkippedLineAndExitsWithThree) {
   EXPECT_EQ(Run({"--strict"}, "1\n\n2\n").status, 0);
 }
 
-TEST_F(CalcTool, ModellersCommandLineFromTheReadme) {
+TEST_F(CalcTool, ConvertsAModellersListAndReportsTheLineWithAComma) {
   const Result r = Run({"--scale", "1:50", "--from", "FEET", "--to", "Millimetres", "--strict"}, "5000\n12,5\n7\n");
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.out, "***** Skala 1 / 50 *****\n5000 ft = 30480.000 mm\n7 ft = 42.672 mm\n");
