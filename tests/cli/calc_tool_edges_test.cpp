@@ -141,6 +141,15 @@ TEST_F(CalcTool, RefusesScaleTextsWithLineBreaks) {
   }
 }
 
+TEST_F(CalcTool, TakesAThreadCountFromOneUp) {
+  for (const char* jobs : {"0", "-1", "x", "1.5", "257", ""}) {
+    const Result r = Run({"--jobs", jobs}, "5\n");
+    EXPECT_EQ(r.status, 2) << jobs;
+    EXPECT_EQ(r.out, "") << jobs;
+  }
+  EXPECT_EQ(Run({"--jobs", "2", "--no-header"}, "5\n").out, "5 mm = 5.000 mm\n");
+}
+
 TEST_F(CalcTool, UnreadableStandardInputFailsBeforeAnyOutput) {
   const Result folder = RunWith({}, {dir_, {}, {}, {}});
   EXPECT_EQ(folder.status, 2);
