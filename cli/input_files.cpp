@@ -4,103 +4,157 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace tarvenix::cli {
 
 namespace {
 
-constexpr std::size_t kBlockSize = std::size_t{1} << 17;  // small enough to stay in the cache
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Describe(const std::string& name, int error) {
   return "cannot read \"" + name + "\": " + std::strerror(error);
 }
 
-std::string_view WithoutCarriageReturn(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+bool IsStandardInput(const std::string& name) { return name == "-"; }
+
+// A descriptor that is open and not a folder, else the reason.
+int Unreadable(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? EISDIR : 0;
+}
+
+const char* FirstBreak(const char* from, const char* to) {
+  return std::find_if(from, to, [](char c) { return c == '\n' || c == '\r'; });
 }
 
 }  // namespace
 
-InputFiles::~InputFiles() {
-  for (const Source& source : sources_) {
-    if (source.owned) ::close(source.fd);
-  }
+InputFiles::InputFiles(const std::vector<std::string>& names) : names_(names) {
+  if (names_.empty()) names_.emplace_back("-");
 }
 
-std::optional<std::string> InputFiles::Open(const std::vector<std::string>& names) {
-  if (names.empty()) {
-    sources_.push_back({"standard input", STDIN_FILENO, false});
-    return std::nullopt;
-  }
-  for (const std::string& name : names) {
-    if (name == "-") {
-      sources_.push_back({"standard input", STDIN_FILENO, false});
+std::string InputFiles::Name(std::size_t i) const { return IsStandardInput(names_[i]) ? "standard input" : names_[i]; }
+
+// Regular files are opened and closed again; a pipe or device is only looked
+// at, since opening it can wait for a writer or take its data.
+std::optional<std::string> InputFiles::Check() const {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    struct stat info {};
+    const bool special = !IsStandardInput(names_[i]) && ::stat(names_[i].c_str(), &info) == 0 &&
+                         !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    if (special) {
+      if (::access(names_[i].c_str(), R_OK) != 0) return Describe(names_[i], errno);
       continue;
     }
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Describe(name, errno);
-    sources_.push_back({name, fd, true});
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return Describe(name, EISDIR);
+    try {
+      const Open open(*this, i);
+    } catch (const InputError& e) {
+      return e.what();
+    }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> InputFiles::ForEachLines(const LinesHandler& onLines) {
-  bool stopped = false;
-  for (const Source& source : sources_) {
-    if (auto error = ReadSource(source, onLines, stopped)) return error;
-    if (stopped) break;
+InputFiles::Open::Open(const InputFiles& files, std::size_t i) : fd_(STDIN_FILENO), owned_(false) {
+  const std::string& name = files.names_[i];
+  if (!IsStandardInput(name)) {
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw InputError(Describe(name, errno));
+    owned_ = true;
   }
-  return std::nullopt;
+  if (const int error = Unreadable(fd_)) {
+    if (owned_) ::close(fd_);
+    throw InputError(Describe(files.Name(i), error));
+  }
 }
 
-// Complete lines are handed over straight from the block; only a line that
-// runs across blocks is gathered in `partial` and handed over on its own.
-std::optional<std::string> InputFiles::ReadSource(const Source& source, const LinesHandler& onLines, bool& stopped) {
-  const std::unique_ptr<char[]> block(new char[kBlockSize]);
-  std::string partial;
-  std::vector<std::string_view> lines;
-  for (;;) {
-    const ssize_t got = ::read(source.fd, block.get(), kBlockSize);
+InputFiles::Open::~Open() {
+  if (owned_) ::close(fd_);
+}
+
+LineBlockReader::LineBlockReader(int fd, std::string name, std::size_t blockSize)
+    : fd_(fd), name_(std::move(name)), buffer_(std::max<std::size_t>(blockSize, kByteOrderMark.size())) {}
+
+// Reads until the buffer is full or the source ends.
+void LineBlockReader::Fill() {
+  while (length_ < buffer_.size() && !ended_) {
+    char* const to = buffer_.data() + length_;
+    const ssize_t got = ::read(fd_, to, buffer_.size() - length_);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return Describe(source.name, errno);
+      throw InputError(Describe(name_, errno));
     }
-    if (got == 0) break;
-    std::string_view data(block.get(), static_cast<std::size_t>(got));
-    lines.clear();
-    if (!partial.empty()) {
-      const std::size_t lf = data.find('\n');
-      partial.append(data.substr(0, lf));
-      if (lf == std::string_view::npos) continue;
-      data.remove_prefix(lf + 1);
-      lines.push_back(WithoutCarriageReturn(partial));
-      if (!onLines(lines)) {
-        stopped = true;
-        return std::nullopt;
+    if (got == 0) {
+      ended_ = true;
+      break;
+    }
+    std::size_t fresh = static_cast<std::size_t>(got);
+    if (skipLineFeed_) {
+      skipLineFeed_ = false;
+      if (*to == '\n') std::memmove(to, to + 1, --fresh);
+    }
+    length_ += fresh;
+  }
+  if (!startChecked_) {
+    startChecked_ = true;
+    if (std::string_view(buffer_.data(), length_).starts_with(kByteOrderMark)) {
+      Consume(kByteOrderMark.size());
+      Fill();
+    }
+  }
+}
+
+void LineBlockReader::Consume(std::size_t count) {
+  std::memmove(buffer_.data(), buffer_.data() + count, length_ - count);
+  length_ -= count;
+}
+
+// Just after the last line break that is surely complete, or 0.
+std::size_t LineBlockReader::CompleteLinesEnd() const {
+  for (std::size_t i = length_; i > 0; --i) {
+    const char c = buffer_[i - 1];
+    if (c == '\n' || (c == '\r' && i < length_)) return i;
+  }
+  return 0;
+}
+
+LineBlockReader::Next LineBlockReader::Read(std::string& block) {
+  Fill();
+  if (length_ == 0) return Next::kEnd;
+  const std::size_t end = ended_ ? length_ : CompleteLinesEnd();
+  if (end == 0) return Next::kLongLine;
+  block.assign(buffer_.data(), end);
+  Consume(end);
+  return Next::kBlock;
+}
+
+void LineBlockReader::ReadLongLine(const std::function<void(std::string_view)>& onPiece) {
+  for (;;) {
+    const char* const data = buffer_.data();
+    const char* const lineBreak = FirstBreak(data, data + length_);
+    const std::size_t textLength = static_cast<std::size_t>(lineBreak - data);
+    if (textLength > 0) onPiece({data, textLength});
+    if (textLength < length_) {
+      std::size_t used = textLength + 1;
+      if (*lineBreak == '\r') {
+        if (used < length_) {
+          if (data[used] == '\n') ++used;
+        } else {
+          skipLineFeed_ = true;
+        }
       }
-      lines.clear();
-      partial.clear();
+      Consume(used);
+      return;
     }
-    for (std::size_t lf; (lf = data.find('\n')) != std::string_view::npos; data.remove_prefix(lf + 1)) {
-      lines.push_back(WithoutCarriageReturn(data.substr(0, lf)));
-    }
-    partial.assign(data);
-    if (!lines.empty() && !onLines(lines)) {
-      stopped = true;
-      return std::nullopt;
-    }
+    length_ = 0;
+    if (ended_) return;
+    Fill();
+    if (length_ == 0) return;
   }
-  if (!partial.empty()) {
-    lines.assign(1, partial);
-    stopped = !onLines(lines);
-  }
-  return std::nullopt;
 }
 
 }  // namespace tarvenix::cli

@@ -1,42 +1,85 @@
 #pragma once
-// The input sources of one run, all opened before anything is written, and
-// read back line by line in large blocks.
+// The input sources of one run: all checked before anything is written, each
+// opened only when its turn comes, and read in blocks of whole lines.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvenix::cli {
 
+// A source that cannot be opened or read; the text names it and the reason.
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class InputFiles {
  public:
-  InputFiles() = default;
-  InputFiles(const InputFiles&) = delete;
-  InputFiles& operator=(const InputFiles&) = delete;
-  ~InputFiles();
+  // "-" or no names at all: standard input.
+  explicit InputFiles(const std::vector<std::string>& names);
 
-  // Opens every named file ("-" or no names: standard input). Returns the
-  // message of the first one that cannot be read.
-  std::optional<std::string> Open(const std::vector<std::string>& names);
+  // The message of the first source that cannot be read.
+  std::optional<std::string> Check() const;
 
-  // Hands every line of every source, in order and without its LF or CR LF,
-  // to `onLines`, many lines at a time; a last line without a line break
-  // counts. Stops early when `onLines` returns false. Returns the message of
-  // a read error.
-  using LinesHandler = std::function<bool(const std::vector<std::string_view>&)>;
-  std::optional<std::string> ForEachLines(const LinesHandler& onLines);
+  std::size_t Count() const { return names_.size(); }
+  // As the source is named in reports on its lines: "-" for standard input.
+  const std::string& LineReportName(std::size_t i) const { return names_[i]; }
+  // As it is named in error messages.
+  std::string Name(std::size_t i) const;
+
+  // An open source, closed when it goes.
+  class Open {
+   public:
+    Open(const InputFiles& files, std::size_t i);  // throws InputError
+    ~Open();
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    int Descriptor() const { return fd_; }
+
+   private:
+    int fd_;
+    bool owned_;
+  };
 
  private:
-  struct Source {
-    std::string name;
-    int fd;
-    bool owned;
-  };
-  std::optional<std::string> ReadSource(const Source& source, const LinesHandler& onLines, bool& stopped);
+  std::vector<std::string> names_;
+};
 
-  std::vector<Source> sources_;
+// One source cut into blocks that end after a line break, so that every block
+// holds whole lines. A line does not end before its break is complete: a CR at
+// the end of what has been read waits for a possible LF. A byte order mark at
+// the start of the source is dropped.
+class LineBlockReader {
+ public:
+  LineBlockReader(int fd, std::string name, std::size_t blockSize);
+
+  enum class Next { kBlock, kLongLine, kEnd };
+  // kBlock: `block` holds the next whole lines with their breaks (the last
+  // line of the source may have none). kLongLine: the next line does not fit
+  // in a block; take it with ReadLongLine. Throws InputError.
+  Next Read(std::string& block);
+
+  // Hands the long line's text to `onPiece` piece by piece, and consumes its
+  // line break. Throws InputError.
+  void ReadLongLine(const std::function<void(std::string_view)>& onPiece);
+
+ private:
+  void Fill();
+  std::size_t CompleteLinesEnd() const;
+  void Consume(std::size_t count);
+
+  int fd_;
+  std::string name_;
+  std::vector<char> buffer_;
+  std::size_t length_ = 0;
+  bool ended_ = false;
+  bool startChecked_ = false;
+  bool skipLineFeed_ = false;  // the last line ended in a CR at the end of what was read
 };
 
 }  // namespace tarvenix::cli

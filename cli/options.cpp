@@ -1,20 +1,26 @@
 #include "cli/options.h"
 
 #include <array>
+#include <charconv>
 #include <functional>
 #include <string_view>
+
+#include "core/parsers.h"
 
 namespace tarvenix::cli {
 
 namespace {
 
-std::optional<UnitIndex> UnitByName(std::string_view name) {
-  const auto& row = UnitTable[kEnglish];
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (row[i].abbreviation == name) return static_cast<UnitIndex>(i);
-  }
-  return std::nullopt;
+constexpr unsigned kMostJobs = 256;
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
 }
+
+// A scale text with a line break would split the header into two lines.
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // Reads the command line left to right; the first problem stops it.
 class Parser {
@@ -51,8 +57,12 @@ class Parser {
       std::string_view name;
       bool Options::*field;
     };
-    static constexpr std::array<Flag, 4> kFlags = {{
-        {"--help", &Options::help}, {"-h", &Options::help}, {"--version", &Options::version}, {"-V", &Options::version}}};
+    static constexpr std::array<Flag, 6> kFlags = {{{"--help", &Options::help},
+                                                    {"-h", &Options::help},
+                                                    {"--version", &Options::version},
+                                                    {"-V", &Options::version},
+                                                    {"--strict", &Options::strict},
+                                                    {"--no-header", &Options::noHeader}}};
     for (const Flag& flag : kFlags) {
       if (name == flag.name) {
         if (inlineValue) {
@@ -65,20 +75,19 @@ class Parser {
     }
 
     using Setter = std::function<void(Parser&, const std::string&)>;
-    static const std::array<std::pair<std::string_view, Setter>, 5> kValued = {{
+    static const std::array<std::pair<std::string_view, Setter>, 6> kValued = {{
         {"--from", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
         {"--to", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
         {"--scale", [](Parser& p, const std::string& v) { p.SetScale(v); }},
         {"--numerator",
          [](Parser& p, const std::string& v) {
-           p.options_.numeratorText = v;
-           p.numeratorGiven_ = true;
+           p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator");
          }},
         {"--denominator",
          [](Parser& p, const std::string& v) {
-           p.options_.denominatorText = v;
-           p.denominatorGiven_ = true;
+           p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator");
          }},
+        {"--jobs", [](Parser& p, const std::string& v) { p.SetJobs(v); }},
     }};
     for (const auto& [optionName, setter] : kValued) {
       if (name != optionName) continue;
@@ -97,21 +106,47 @@ class Parser {
   void SetUnit(const std::string& value, UnitIndex& unit, const char* option) {
     const auto index = UnitByName(value);
     if (!index) {
-      error_ = std::string(option) + ": unknown unit \"" + value + "\" (use mm, cm, m, in, ft or yd)";
+      error_ = std::string(option) + ": unknown unit \"" + value + "\" (use " + AcceptedUnitNames() + ")";
       return;
     }
     unit = *index;
   }
 
+  // "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
   void SetScale(const std::string& value) {
-    const std::size_t slash = value.find('/');
-    if (slash == std::string::npos) {
-      error_ = "--scale needs NUMERATOR/DENOMINATOR, for example 1/50";
+    const std::size_t separator = value.find_first_of("/:");
+    const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
+    const std::string_view denominator =
+        separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
+    if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) ||
+        HasLineBreak(value)) {
+      const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
+      error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
       return;
     }
-    options_.numeratorText = value.substr(0, slash);
-    options_.denominatorText = value.substr(slash + 1);
+    options_.numeratorText = numerator;
+    options_.denominatorText = denominator;
     scaleGiven_ = true;
+  }
+
+  void SetScaleText(const std::string& value, std::string& text, bool& given, const char* option) {
+    if (HasLineBreak(value)) {
+      error_ = std::string(option) + ": a scale text cannot hold a line break";
+      return;
+    }
+    text = value;
+    given = true;
+  }
+
+  void SetJobs(const std::string& value) {
+    unsigned jobs = 0;
+    const char* const end = value.data() + value.size();
+    const auto [rest, problem] = std::from_chars(value.data(), end, jobs);
+    if (problem != std::errc() || rest != end || jobs == 0 || jobs > kMostJobs) {
+      error_ = "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs);
+      return;
+    }
+    options_.jobs = jobs;
   }
 
   const std::vector<std::string>& args_;
@@ -128,23 +163,40 @@ class Parser {
 ParsedOptions ParseOptions(const std::vector<std::string>& args) { return Parser(args).Run(); }
 
 std::string UsageText() {
-  return "Usage: tarvenix-calc [--from UNIT] [--to UNIT] [--scale N/D | --numerator TEXT --denominator TEXT] "
-         "[FILE...]\n"
+  return "Usage: tarvenix-calc [--from UNIT] [--to UNIT] [--scale N/D | --numerator TEXT --denominator TEXT]\n"
+         "                     [--strict] [--no-header] [--jobs N] [FILE...]\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
-         "  --from UNIT         unit of the input values: mm cm m in ft yd (default mm)\n"
-         "  --to UNIT           unit of the results (default mm)\n"
-         "  --scale N/D         scale ratio, split at the first \"/\" (default 1/1)\n"
+         "  --from UNIT         unit of the input values (default mm): mm, cm, m, in, ft, yd,\n"
+         "                      or a name such as millimetres, inch, feet, yard; any case\n"
+         "  --to UNIT           unit of the results (default mm); results show the\n"
+         "                      abbreviation\n"
+         "  --scale N/D         scale ratio as two whole numbers, also N:D (1/50, 1:72)\n"
          "  --numerator TEXT    raw numerator text, judged like the window's scale field\n"
          "  --denominator TEXT  raw denominator text\n"
+         "  --strict            report every skipped non-empty line on standard error\n"
+         "                      (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
+         "  --no-header         write the result lines only\n"
+         "  --jobs N            threads converting large inputs (default: one per core;\n"
+         "                      1 converts on one core)\n"
          "  -h, --help          show this help\n"
          "  -V, --version       show the version\n"
          "\n"
-         "Input comes from the FILEs in order, or from standard input (also \"-\").\n"
-         "Output: the header line and one result line per valid value.\n"
-         "Exit status: 0 done, 1 floating-point fault (the lines before it are written,\n"
-         "the error goes to standard error), 2 usage error or unreadable input.\n";
+         "Input comes from the FILEs in order, or from standard input (also \"-\"), one\n"
+         "value per line (LF, CR LF or CR line breaks). Output: the header line and one\n"
+         "result line per valid value; other lines are skipped as in the window.\n"
+         "\n"
+         "Exit status:\n"
+         "  0  done\n"
+         "  1  floating-point fault (zero denominator, value beyond the extended range):\n"
+         "     the lines before it are written, the error goes to standard error\n"
+         "  2  usage error, unreadable input or failed write\n"
+         "  3  --strict and at least one line was skipped\n"
+         "\n"
+         "Examples:\n"
+         "  printf '5000\\n12.5\\n' | tarvenix-calc --scale 1:50\n"
+         "  tarvenix-calc --from feet --to mm --scale 1:87 --strict --no-header parts.txt\n";
 }
 
 }  // namespace tarvenix::cli

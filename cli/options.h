@@ -15,6 +15,9 @@ struct Options {
   std::string numeratorText = "1";
   std::string denominatorText = "1";
   std::vector<std::string> files;  // empty: standard input; "-" also names it
+  bool strict = false;             // report skipped lines, exit 3 when there were any
+  bool noHeader = false;
+  unsigned jobs = 0;  // threads converting blocks; 0: one per available core
   bool help = false;
   bool version = false;
 };

@@ -10,17 +10,29 @@ namespace tarvenix::cli {
 OutputBuffer::OutputBuffer(int fd) : fd_(fd) { text_.reserve(4 * kFlushSize); }
 
 void OutputBuffer::Flush() {
-  std::size_t done = 0;
-  while (done < text_.size() && !error_) {
-    const ssize_t wrote = ::write(fd_, text_.data() + done, text_.size() - done);
+  WriteAll(text_);
+  text_.clear();
+}
+
+void OutputBuffer::Append(std::string_view data) {
+  if (text_.size() + data.size() < kFlushSize) {
+    text_.append(data);
+    return;
+  }
+  Flush();
+  WriteAll(data);
+}
+
+void OutputBuffer::WriteAll(std::string_view data) {
+  while (!data.empty() && !error_) {
+    const ssize_t wrote = ::write(fd_, data.data(), data.size());
     if (wrote < 0) {
       if (errno == EINTR) continue;
       error_ = std::string("write error: ") + std::strerror(errno);
       break;
     }
-    done += static_cast<std::size_t>(wrote);
+    data.remove_prefix(static_cast<std::size_t>(wrote));
   }
-  text_.clear();
 }
 
 }  // namespace tarvenix::cli

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvenix::cli {
 
@@ -19,9 +20,14 @@ class OutputBuffer {
   }
   void Flush();
 
+  // Adds `data`; a large piece goes out straight after what waits before it.
+  void Append(std::string_view data);
+
   const std::optional<std::string>& Error() const { return error_; }
 
  private:
+  void WriteAll(std::string_view data);
+
   static constexpr std::size_t kFlushSize = std::size_t{1} << 18;
   int fd_;
   std::string text_;

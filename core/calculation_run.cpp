@@ -43,6 +43,13 @@ bool CalculationRun::AppendResult(std::string_view line, std::string& out) const
   return true;
 }
 
+void CalculationRun::AppendResultTail(long double value, std::string& out) const {
+  FpuScope scope;
+  const DecimalParts result = Decompose(conversion_.Apply(value));
+  const std::string_view none;
+  AppendLines({&none, 1}, {&result, 1}, false, out);
+}
+
 std::size_t CalculationRun::AppendResults(const std::vector<std::string_view>& lines, std::string& out) const {
   std::array<std::string_view, kGroup> numbers;
   std::array<DecimalParts, kGroup> results;

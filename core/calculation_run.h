@@ -34,6 +34,11 @@ class CalculationRun {
   // `out` then holds what it held before.
   bool AppendResult(std::string_view line, std::string& out) const;
 
+  // Appends what follows the input line in its result line (" mm = 100.000 mm")
+  // for the line's value, for callers that write the line itself on their own.
+  // Throws Error on a floating-point fault; `out` then holds what it held before.
+  void AppendResultTail(long double value, std::string& out) const;
+
   // Appends the result line of every input line that is a number, each
   // followed by LF, and returns how many there were. On a floating-point
   // fault it throws Error, with the lines before the faulty one appended.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "core/decimal_stream.h"
 #include "core/extended.h"
 #include "core/parsers.h"
 #include "core/powers_of_ten.h"
@@ -183,6 +185,119 @@ std::optional<long double> ParseDecimal(std::string_view text) {
   long double value;
   if (!ParseDecimalInScope(text, value)) return std::nullopt;
   return value;
+}
+
+DecimalStream::State DecimalStream::Next(State state, char c) {
+  const bool digit = IsDigit(c);
+  const bool sign = c == '+' || c == '-';
+  const bool mark = c == 'E' || c == 'e';
+  switch (state) {
+    case State::kBlanks:
+      if (c == ' ') return State::kBlanks;
+      if (sign) return State::kSign;
+      [[fallthrough]];
+    case State::kSign:
+    case State::kInteger:
+      if (digit) return State::kInteger;
+      if (c == '.') return State::kFraction;
+      return mark ? State::kExponentMark : State::kNotANumber;
+    case State::kFraction:
+      if (digit) return State::kFraction;
+      return mark ? State::kExponentMark : State::kNotANumber;
+    case State::kExponentMark:
+      if (sign) return State::kExponentSign;
+      [[fallthrough]];
+    case State::kExponentSign:
+    case State::kExponent:
+      return digit ? State::kExponent : State::kNotANumber;
+    case State::kNotANumber:
+      break;
+  }
+  return State::kNotANumber;
+}
+
+// value = value * 10 + digit as DigitAccumulator does it. A zero added to a
+// zero value and anything added to an infinity leave the value as it is and
+// raise nothing, so those steps are not taken.
+void DecimalStream::AddDigit(unsigned digit) {
+  ++digitCount_;
+  if (digitCount_ <= kExactDigits) {
+    exact_ = exact_ * 10 + digit;
+    return;
+  }
+  if (digitCount_ == kExactDigits + 1) value_ = static_cast<long double>(exact_);
+  if (infinite_ || (digit == 0 && value_ == 0.0L)) return;
+  value_ = tarvenix::Add(Mul(value_, 10.0L), static_cast<long double>(digit));
+  infinite_ = Examine(value_).Infinite();
+}
+
+void DecimalStream::AddExponentDigit(unsigned digit) {
+  exponent_ = exponent_ * 10 + digit;
+  if (exponent_ > kExponentCeiling) exponent_ = kExponentCeiling;
+}
+
+long double DecimalStream::Digits() const {
+  return digitCount_ <= kExactDigits ? static_cast<long double>(exact_) : value_;
+}
+
+void DecimalStream::Feed(std::string_view piece) {
+  FpuScope scope;
+  for (std::size_t i = 0; i < piece.size() && state_ != State::kNotANumber;) {
+    if (const std::size_t run = IdleDigits(piece.substr(i)); run != 0) {
+      i += run;
+      continue;
+    }
+    const char c = piece[i++];
+    state_ = Next(state_, c);
+    if (state_ == State::kInteger || state_ == State::kFraction) {
+      if (IsDigit(c)) {
+        AddDigit(static_cast<unsigned>(c - '0'));
+        if (state_ == State::kFraction) ++fractionDigits_;
+      }
+    } else if (state_ == State::kExponent) {
+      AddExponentDigit(static_cast<unsigned>(c - '0'));
+    } else if (state_ == State::kSign) {
+      negative_ = c == '-';
+    } else if (state_ == State::kExponentSign) {
+      exponentNegative_ = c == '-';
+    }
+  }
+  faults_ |= x87::StatusWord() & x87::kFaults;
+}
+
+// Digits that cannot change the value (any digit after an infinity, zeros
+// while the value is zero, any digit of an exponent already at its ceiling)
+// are only counted, a whole run at once.
+std::size_t DecimalStream::IdleDigits(std::string_view text) {
+  const bool inDigits = state_ == State::kInteger || state_ == State::kFraction;
+  const bool zeroSoFar = inDigits && !infinite_ && (digitCount_ <= kExactDigits ? exact_ == 0 : value_ == 0.0L);
+  const bool idleValue = inDigits && infinite_;
+  const bool idleExponent = state_ == State::kExponent && exponent_ == kExponentCeiling;
+  if (!idleValue && !zeroSoFar && !idleExponent) return 0;
+  const auto idle = [&](char c) { return zeroSoFar ? c == '0' : IsDigit(c); };
+  const std::size_t run = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), idle) - text.begin());
+  if (idleValue || zeroSoFar) {
+    digitCount_ += run;
+    if (state_ == State::kFraction) fractionDigits_ += static_cast<std::int64_t>(run);
+  }
+  return run;
+}
+
+bool DecimalStream::Finish(long double& result) const {
+  if (!Ends(state_)) return false;
+  FpuScope scope;
+  if (faults_ != 0) x87::ThrowFault(faults_);
+  const std::int64_t exponent = exponentNegative_ ? -exponent_ : exponent_;
+  const long double value = Scale(Digits(), exponent - fractionDigits_);
+  CheckFaults();
+  result = negative_ ? -value : value;
+  return true;
+}
+
+bool IsDecimalText(std::string_view text) {
+  DecimalStream::State state = DecimalStream::State::kBlanks;
+  for (const char c : text) state = DecimalStream::Next(state, c);
+  return DecimalStream::Ends(state);
 }
 
 }  // namespace tarvenix

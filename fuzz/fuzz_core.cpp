@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/calculation_run.h"
+#include "core/decimal_stream.h"
 #include "core/error.h"
 #include "core/format_fixed3.h"
 #include "core/parsers.h"
@@ -40,6 +42,36 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// What a parse gives: not a number (empty), a fault's text, or the value's bits.
+template <typename Parse>
+std::string Outcome(const Parse& parse) {
+  try {
+    long double value;
+    if (!parse(value)) return {};
+    char bytes[10];
+    std::memcpy(bytes, &value, sizeof bytes);
+    return std::string("=") + std::string(bytes, sizeof bytes);
+  } catch (const tarvenix::Error& e) {
+    return e.what();
+  }
+}
+
+// The streaming parser, fed in pieces of `piece` bytes, judges as the whole-text one.
+void CheckStreamed(std::string_view text, std::size_t piece) {
+  const std::string whole = Outcome([&](long double& value) {
+    const auto parsed = tarvenix::ParseDecimal(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
+  });
+  const std::string streamed = Outcome([&](long double& value) {
+    tarvenix::DecimalStream stream;
+    for (std::size_t at = 0; at < text.size(); at += piece) stream.Feed(text.substr(at, piece));
+    return stream.Finish(value);
+  });
+  Check(whole == streamed);
+  Check(tarvenix::IsDecimalText(text) == !whole.empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -51,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tarvenix::Error& e) {
     Check(IsFaultText(e.what()));
   }
+
+  CheckStreamed(text, 1 + size % 7);
 
   // A whole run: the first two lines are the scale texts, the rest the input
   // list; the first byte picks the units.

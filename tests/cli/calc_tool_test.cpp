@@ -1,87 +1,19 @@
 // Runs the tarvenix-calc program as a user would and checks its output,
 // error text and exit status.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/cli/calc_tool_fixture.h"
 
 namespace {
 
+using tarvenix::testing::CalcTool;
+using tarvenix::testing::Result;
 namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-class CalcTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvenix-calc-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path File(const std::string& name, const std::string& text) {
-    const fs::path path = dir_ / name;
-    WriteFile(path, text);
-    return path;
-  }
-
-  // Runs the tool with `args`, standard input from `input`, standard output
-  // into `out`.
-  Result Run(const std::vector<std::string>& args, const std::string& input = "", fs::path out = {}) {
-    const fs::path in = File("stdin", input), err = dir_ / "stderr";
-    const bool ownOut = out.empty();
-    if (ownOut) out = dir_ / "stdout";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> all{TARVENIX_CALC};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    Result result;
-    if (posix_spawn(&pid, TARVENIX_CALC, &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    if (ownOut) result.out = ReadFile(out);
-    result.err = ReadFile(err);
-    return result;
-  }
-
-  fs::path dir_;
-};
 
 TEST_F(CalcTool, ConvertsStandardInputLikeTheCalculateCommand) {
   const Result r = Run({"--scale", "1/50"}, "5000\n12.5\nnot a number\n\n");
@@ -101,19 +33,19 @@ TEST_F(CalcTool, TakesRawScaleTextsAsTheWindowDoes) {
   EXPECT_EQ(Run({"--numerator", "", "--denominator", "-4", "--to", "cm"}, "8\n").out,
             "***** Skala  / -4 *****\n8 mm = -0.000 cm\n");
   EXPECT_EQ(Run({"--scale=100/700"}, "100").out, "***** Skala 100 / 700 *****\n100 mm = 14.286 mm\n");
-  EXPECT_EQ(Run({"--scale", "1 / 2"}, "4").out, "***** Skala 1  /  2 *****\n4 mm = 0.000 mm\n");
+  EXPECT_EQ(Run({"--scale", "1 / 2"}, "4").out, "***** Skala 1 / 2 *****\n4 mm = 2.000 mm\n");
 }
 
 TEST_F(CalcTool, AFaultWritesTheLinesBeforeItAndTheErrorText) {
   const Result zero = Run({"--scale", "1/0"}, "5\n6\n");
   EXPECT_EQ(zero.status, 1);
   EXPECT_EQ(zero.out, "***** Skala 1 / 0 *****\n");
-  EXPECT_EQ(zero.err, "Floating point division by zero.\n");
+  EXPECT_EQ(zero.err, "tarvenix-calc: Floating point division by zero.\n");
 
   const Result overflow = Run({}, "1\n1e5000\n2\n");
   EXPECT_EQ(overflow.status, 1);
   EXPECT_EQ(overflow.out, "***** Skala 1 / 1 *****\n1 mm = 1.000 mm\n");
-  EXPECT_EQ(overflow.err, "Floating point overflow.\n");
+  EXPECT_EQ(overflow.err, "tarvenix-calc: Floating point overflow.\n");
 }
 
 TEST_F(CalcTool, UsageErrorsAndUnreadableFilesWriteNothingAndExitWithTwo) {

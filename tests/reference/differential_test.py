@@ -4,6 +4,7 @@
 Usage: differential_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED]
 """
 
+import os
 import random
 import subprocess
 import sys
@@ -84,11 +85,19 @@ def make_run(rng):
     return unit_in, unit_out, numerator, denominator, lines
 
 
-def run_tool(tool, unit_in, unit_out, numerator, denominator, lines):
+# Read blocks of the tool's default size, and small ones that put long lines
+# on the streaming path and short inputs on the multi-threaded one.
+BLOCK_SIZES = [None, None, 16, 64, 4096]
+
+
+def run_tool(tool, unit_in, unit_out, numerator, denominator, lines, block_size, jobs):
     args = [tool, "--from", UNITS[unit_in], "--to", UNITS[unit_out], "--numerator", numerator, "--denominator",
-            denominator]
+            denominator, "--jobs", str(jobs)]
+    env = dict(os.environ)
+    if block_size:
+        env["TARVENIX_CALC_BLOCK_SIZE"] = str(block_size)
     done = subprocess.run(args, input="".join(line + "\n" for line in lines).encode(), capture_output=True,
-                          check=False)
+                          check=False, env=env)
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
@@ -102,15 +111,16 @@ def main():
     for number in range(runs):
         unit_in, unit_out, numerator, denominator, lines = make_run(rng)
         expected_lines, expected_error = model.run(lines, unit_in, unit_out, numerator, denominator)
-        status, out, err = run_tool(tool, unit_in, unit_out, numerator, denominator, lines)
+        block_size, jobs = BLOCK_SIZES[number % len(BLOCK_SIZES)], 1 + number % 2
+        status, out, err = run_tool(tool, unit_in, unit_out, numerator, denominator, lines, block_size, jobs)
         expected_out = "".join(line + "\n" for line in expected_lines)
         expected_err = model_error_text(expected_error)
         expected_status = 1 if expected_error else 0
         lines_checked += len(lines)
         if (status, out, err) != (expected_status, expected_out, expected_err):
             failures += 1
-            print("MISMATCH in run %d: %s -> %s, %r / %r" % (number, UNITS[unit_in], UNITS[unit_out], numerator,
-                                                              denominator))
+            print("MISMATCH in run %d: %s -> %s, %r / %r, blocks of %s, %d jobs" % (
+                number, UNITS[unit_in], UNITS[unit_out], numerator, denominator, block_size or "default", jobs))
             for got, want in zip(out.splitlines(), expected_out.splitlines()):
                 if got != want:
                     print("  got  %r\n  want %r" % (got[:200], want[:200]))
@@ -127,7 +137,7 @@ def main():
 def model_error_text(error):
     if error is None:
         return ""
-    return error + ".\n"
+    return "tarvenix-calc: " + error + ".\n"
 
 
 if __name__ == "__main__":
