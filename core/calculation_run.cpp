@@ -142,20 +142,24 @@ void CalculationRun::AppendLines(std::span<const std::string_view> lines, std::s
   out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
+// The same grouped run as the window's and the tool's, its output cut into
+// lines.
 RunOutcome Calculate(const std::vector<std::string>& inputLines, UnitIndex input, UnitIndex output,
                      std::string_view numeratorText, std::string_view denominatorText, LanguageIndex language) {
   const CalculationRun run(input, output, numeratorText, denominatorText, language);
+  const std::vector<std::string_view> lines(inputLines.begin(), inputLines.end());
   RunOutcome outcome;
   outcome.lines.push_back(run.Header());
-  std::string line;
-  for (const std::string& inputLine : inputLines) {
-    line.clear();
-    try {
-      if (run.AppendResult(inputLine, line)) outcome.lines.push_back(line);
-    } catch (const Error& e) {
-      outcome.error = e.what();
-      break;
-    }
+  std::string out;
+  try {
+    run.AppendResults(lines, out);
+  } catch (const Error& e) {
+    outcome.error = e.what();
+  }
+  // Every result line ends in LF; an input line that is a number holds none.
+  std::size_t start = 0;
+  for (std::size_t end = out.find('\n'); end != std::string::npos; start = end + 1, end = out.find('\n', start)) {
+    outcome.lines.emplace_back(out, start, end - start);
   }
   return outcome;
 }
