@@ -1,6 +1,8 @@
 #pragma once
 // Command line of tarvenix-calc.
 
+#include "tarvenix_version.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 std::string UsageText();
 
-inline constexpr const char* kVersionText = "tarvenix-calc 1.1";
+inline constexpr const char* kVersionText = "tarvenix-calc " TARVENIX_VERSION;
 
 }  // namespace tarvenix::cli
