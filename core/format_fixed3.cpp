@@ -13,12 +13,21 @@ namespace {
 
 constexpr int kDigits = 18;                 // digits of D after the carry digit
 constexpr int kLargestFixedExponent = 35;   // k above this: scientific form
-constexpr int kLargestShortExponent = 13;   // up to here n = k + 4 stays below 18
+// The result digits of an exponent k: k + 1 whole digits and the decimals.
+constexpr int ResultDigits(int k) { return k + 1 + kResultDecimals; }
+// Up to here the result digits and the one after them fit in D.
+constexpr int kLargestShortExponent = kDigits - kResultDecimals - 2;
+// The value in units of the last decimal, per whole unit.
+constexpr std::uint64_t kDecimalScale = [] {
+  std::uint64_t scale = 1;
+  for (int i = 0; i < kResultDecimals; ++i) scale *= 10;
+  return scale;
+}();
 constexpr std::uint64_t kTenPow18 = 1000000000000000000ULL;
 constexpr long double kTenPow17 = 1e17L;    // exact in extended precision
 constexpr long double kLargestFinite = 0xFFFFFFFFFFFFFFFFp16320L;
 
-static_assert(kMaxFixed3Length >= 1 + 1 + (kLargestFixedExponent + 1) + 1 + 3);
+static_assert(kMaxFixed3Length >= 1 + 1 + (kLargestFixedExponent + 1) + 1 + kResultDecimals);
 
 // The magnitude scaled into [1, 16) together with its decimal exponent.
 struct Scaled {
@@ -96,11 +105,12 @@ std::size_t WriteText(const char* text, std::size_t length, char* to) {
   return length;
 }
 
-// The fixed form for k <= 13. The first n = k + 4 result digits and the digit
-// after them come straight from D by integer division; rounded, and with the
-// carry digit in front, they read as one number: the value in thousandths.
+// The fixed form for k <= kLargestShortExponent. The first n result digits
+// and the digit after them come straight from D by integer division; rounded,
+// and with the carry digit in front, they read as one number: the value in
+// units of the last decimal (thousandths).
 std::size_t WriteShortFixedForm(const DecimalParts& parts, char* to) {
-  const int n = parts.exponent + 4;
+  const int n = ResultDigits(parts.exponent);
   std::uint64_t carry = 0;
   std::uint64_t d = parts.digits;
   if (d >= kTenPow18) {
@@ -113,9 +123,10 @@ std::size_t WriteShortFixedForm(const DecimalParts& parts, char* to) {
 
   char text[kMaxFixed3Length];
   char* const end = text + sizeof text;
-  WriteDigitsBackwards(thousandths % 1000, 3, end);
-  end[-4] = '.';
-  char* begin = WriteNumberBackwards(thousandths / 1000, end - 4);
+  WriteDigitsBackwards(thousandths % kDecimalScale, kResultDecimals, end);
+  char* const point = end - kResultDecimals - 1;
+  *point = '.';
+  char* begin = WriteNumberBackwards(thousandths / kDecimalScale, point);
   if (parts.negative) *--begin = '-';
   return WriteText(begin, static_cast<std::size_t>(end - begin), to);
 }
@@ -124,7 +135,7 @@ std::size_t WriteShortFixedForm(const DecimalParts& parts, char* to) {
 // rounded half-up at the n-th result digit by looking at the digit after it;
 // result digits past the 18th are zeros.
 struct DigitString {
-  std::array<char, 1 + kLargestFixedExponent + 4> text;  // carry digit first
+  std::array<char, 1 + ResultDigits(kLargestFixedExponent)> text;  // carry digit first
 
   explicit DigitString(std::uint64_t d) {
     text.fill('0');
@@ -153,7 +164,7 @@ struct DigitString {
 
 std::size_t WriteFixedForm(const DecimalParts& parts, char* to) {
   DigitString digits(parts.digits);
-  digits.RoundAt(parts.exponent + 4);
+  digits.RoundAt(ResultDigits(parts.exponent));
   std::size_t n = 0;
   if (parts.negative) to[n++] = '-';
   if (digits.Carry()) to[n++] = '1';
@@ -161,8 +172,8 @@ std::size_t WriteFixedForm(const DecimalParts& parts, char* to) {
   std::memcpy(to + n, digits.Result(), whole);
   n += whole;
   to[n++] = '.';
-  std::memcpy(to + n, digits.Result() + whole, 3);
-  return n + 3;
+  std::memcpy(to + n, digits.Result() + whole, kResultDecimals);
+  return n + kResultDecimals;
 }
 
 std::size_t WriteScientificForm(const DecimalParts& parts, char* to) {

@@ -7,6 +7,9 @@
 
 namespace tarvenix {
 
+// Every result is written with this many decimals.
+inline constexpr int kResultDecimals = 3;
+
 // "-12.500", "0.063", "+Inf", and from 2^120 on the ten-character scientific
 // form " 1.2E+0040". Always "." as decimal separator, never grouping.
 std::string FormatFixed3(long double x);
