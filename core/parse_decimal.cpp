@@ -1,8 +1,9 @@
+#include "core/parse_decimal.h"
+
 #include <cstdint>
 #include <limits>
 
 #include "core/extended.h"
-#include "core/parsers.h"
 #include "core/powers_of_ten.h"
 
 namespace tarvenix {

@@ -12,7 +12,8 @@
 #include "core/calculation_run.h"
 #include "core/error.h"
 #include "core/format_fixed3.h"
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
+#include "core/parse_integer.h"
 
 namespace {
 

@@ -55,10 +55,9 @@ inline constexpr char kCalculateItem[] = "Przelicz1";
 inline constexpr char kPrintItem[] = "Drukuj1";
 inline constexpr char kSaveItem[] = "Zapiszdopliku1";
 inline constexpr char kClearItem[] = "Wyczy1";
+// The language menu's items carry the names of the Languages table, with
+// the rest of each language's row.
 inline constexpr char kLanguageMenu[] = "Jzyk1";
-inline constexpr char kGermanItem[] = "Deutsch1";
-inline constexpr char kEnglishItem[] = "English1";
-inline constexpr char kPolishItem[] = "Polski1";
 inline constexpr char kAboutItem[] = "Oprogramie1";
 
 inline constexpr char kSaveDialog[] = "SaveDialog1";

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "core/language.h"
@@ -125,9 +126,7 @@ class MainWindow : public QMainWindow {
   QAction* printItem_ = nullptr;
   QAction* saveItem_ = nullptr;
   QAction* clearItem_ = nullptr;
-  QAction* germanItem_ = nullptr;
-  QAction* englishItem_ = nullptr;
-  QAction* polishItem_ = nullptr;
+  std::array<QAction*, kLanguageCount> languageItems_{};  // by LanguageIndex
   QAction* aboutItem_ = nullptr;
   QTimer* bannerTimer_ = nullptr;
   TSaveDialog* saveDialog_ = nullptr;
