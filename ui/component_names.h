@@ -55,9 +55,9 @@ inline constexpr char kCalculateItem[] = "Przelicz1";
 inline constexpr char kPrintItem[] = "Drukuj1";
 inline constexpr char kSaveItem[] = "Zapiszdopliku1";
 inline constexpr char kClearItem[] = "Wyczy1";
-// The language menu's items carry the names of the Languages table, with
-// the rest of each language's row.
 inline constexpr char kLanguageMenu[] = "Jzyk1";
+// (The items of the language menu take their names from the Languages
+// table, lang/languages.h, one in each language's row.)
 inline constexpr char kAboutItem[] = "Oprogramie1";
 
 inline constexpr char kSaveDialog[] = "SaveDialog1";
