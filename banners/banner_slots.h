@@ -1,33 +1,15 @@
 #pragma once
-// The five banner slots of each language: which store picture a slot shows
-// and the web address it links to. German and English share their slots;
-// Polish has pictures of its own in slots 0 to 3.
+// The banner slots: which store picture a slot shows in a language, the link
+// it leads to, and the order in which the slots take turns. The per-language
+// rows are BannerPictures and BannerLinks.
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 #include "core/language.h"
+#include "lang/banner_links.h"
 
 namespace tarvenix {
-
-inline constexpr std::int32_t kBannerSlotCount = 5;
-
-// The seven link targets. Each store picture always goes with the same one.
-inline constexpr const char* kLinkScaleSizes = "https://en.wikipedia.org/wiki/List_of_scale_model_sizes";
-inline constexpr const char* kLinkRailwayScales = "https://en.wikipedia.org/wiki/Rail_transport_modelling_scales";
-inline constexpr const char* kLinkPlasticModel = "https://en.wikipedia.org/wiki/Plastic_model";
-inline constexpr const char* kLinkScaleModel = "https://en.wikipedia.org/wiki/Scale_model";
-inline constexpr const char* kLinkModelAircraft = "https://en.wikipedia.org/wiki/Model_aircraft";
-inline constexpr const char* kLinkShipModel = "https://en.wikipedia.org/wiki/Ship_model";
-inline constexpr const char* kLinkMilitaryVehicle = "https://en.wikipedia.org/wiki/Model_military_vehicle";
-
-// The link of each slot, one row per language.
-inline constexpr std::array<std::array<const char*, kBannerSlotCount>, kLanguageCount> BannerLinks = {{
-    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},  // German
-    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},  // English
-    {kLinkModelAircraft, kLinkPlasticModel, kLinkShipModel, kLinkMilitaryVehicle, kLinkScaleModel},  // Polish
-}};
 
 // The store picture (1..7, Image1..Image7) that `slot` shows in `language`.
 int BannerPictureNumber(LanguageIndex language, std::int32_t slot);

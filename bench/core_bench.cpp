@@ -9,7 +9,7 @@
 
 #include "core/calculation_run.h"
 #include "core/convert_value.h"
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
 
 namespace {
 

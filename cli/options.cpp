@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/parsers.h"
+#include "core/parse_integer.h"
 
 namespace tarvenix::cli {
 

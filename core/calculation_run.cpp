@@ -1,12 +1,12 @@
 #include "core/calculation_run.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "core/error.h"
 #include "core/extended.h"
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
+#include "core/parse_integer.h"
 
 namespace tarvenix {
 

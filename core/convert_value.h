@@ -14,7 +14,7 @@ namespace tarvenix {
 // floating-point fault (zero denominator, overflow, infinity times zero).
 // The output unit must be 0..5; an input unit outside 0..5 counts as mm.
 std::string ConvertValue(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                         long double value, LanguageIndex language = CurrentLanguage);
+                         long double value, LanguageIndex language);
 
 // One conversion's settings, prepared once for many values.
 class Conversion {

@@ -1,5 +1,6 @@
 #pragma once
-// The language in effect. Every per-language table is indexed by it.
+// The language index. Every per-language table is indexed by it; the core
+// takes the language as an argument wherever a text depends on it.
 
 #include <cstdint>
 
@@ -11,8 +12,5 @@ inline constexpr LanguageIndex kGerman = 0;
 inline constexpr LanguageIndex kEnglish = 1;
 inline constexpr LanguageIndex kPolish = 2;
 inline constexpr int kLanguageCount = 3;
-
-// Written only by the language selection; 0 until start-up chooses a language.
-extern LanguageIndex CurrentLanguage;
 
 }  // namespace tarvenix

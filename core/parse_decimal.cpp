@@ -1,10 +1,11 @@
+#include "core/parse_decimal.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "core/decimal_stream.h"
 #include "core/extended.h"
-#include "core/parsers.h"
 #include "core/powers_of_ten.h"
 
 namespace tarvenix {

@@ -1,6 +1,6 @@
-#include <cstdint>
+#include "core/parse_integer.h"
 
-#include "core/parsers.h"
+#include <cstdint>
 
 namespace tarvenix {
 

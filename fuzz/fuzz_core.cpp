@@ -14,7 +14,8 @@
 #include "core/decimal_stream.h"
 #include "core/error.h"
 #include "core/format_fixed3.h"
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
+#include "core/parse_integer.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <ranges>
 #include <string_view>
 
 #include "core/units.h"
 #include "lang/desktop_language.h"
+#include "lang/languages.h"
 #include "lang/panel_texts.h"
 #include "widgets/component_properties.h"
 
@@ -15,20 +17,12 @@ namespace tarvenix {
 
 namespace {
 
-struct LanguageItem {
-  LanguageIndex language;
-  const char* name;  // the translator's language name
-};
-
-// In the order the start-up choice tests the names; a switch also unchecks
-// the other items in this order.
-constexpr std::array<LanguageItem, 3> kLanguageItems = {{
-    {kPolish, "Polski"},
-    {kEnglish, "English"},
-    {kGerman, "Deutsch"},
-}};
-
 constexpr char kStartLanguage[] = "English";
+
+// The start-up choice tests the names from the last row to the first
+// (Polski, English, Deutsch); a switch also unchecks the other items in
+// this order.
+constexpr auto kLanguagesLastFirst = Languages | std::views::reverse;
 
 template <std::size_t N>
 QString JoinLines(const std::array<std::string_view, N>& lines) {
@@ -47,12 +41,12 @@ LanguageSelection::LanguageSelection(QWidget& window) : window_(window) {}
 
 void LanguageSelection::initLanguage(const LanguageControls& controls) {
   controls_ = controls;
-  for (const LanguageItem& item : kLanguageItems) setChecked(controls_.items.at(item.language), false);
+  for (const Language& item : kLanguagesLastFirst) setChecked(controls_.items.at(item.index), false);
   translator_ = std::make_unique<Translator>(window_, QString::fromLatin1(kStartLanguage));
-  for (const LanguageItem& item : kLanguageItems) {
+  for (const Language& item : kLanguagesLastFirst) {
     if (translator_->languageName() == QLatin1String(item.name)) {
-      setChecked(controls_.items.at(item.language), true);
-      CurrentLanguage = item.language;
+      setChecked(controls_.items.at(item.index), true);
+      CurrentLanguage = item.index;
     }
   }
   translator_->applyLanguage(CurrentLanguage);
@@ -71,11 +65,9 @@ void LanguageSelection::selectLanguage(LanguageIndex language) {
   QAction* chosen = controls_.items.at(language);
   setChecked(chosen, true);
   CurrentLanguage = language;
-  for (const LanguageItem& item : kLanguageItems) {
-    if (item.language == language) translator_->setLanguageName(QLatin1String(item.name));
-  }
-  for (const LanguageItem& other : kLanguageItems) {
-    if (controls_.items.at(other.language) != chosen) setChecked(controls_.items.at(other.language), false);
+  translator_->setLanguageName(QLatin1String(Languages.at(language).name));
+  for (const Language& other : kLanguagesLastFirst) {
+    if (controls_.items.at(other.index) != chosen) setChecked(controls_.items.at(other.index), false);
   }
   translator_->applyLanguage(language);
   fillLanguageLists();

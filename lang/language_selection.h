@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/language.h"
+#include "lang/current_language.h"
 #include "lang/translator.h"
 
 class QAction;
@@ -23,7 +24,7 @@ struct LanguageControls {
   QComboBox* outputUnits = nullptr;
   QPlainTextEdit* helpPanel = nullptr;
   QPlainTextEdit* imperialNote = nullptr;
-  // The language menu's check items, by LanguageIndex.
+  // The language menu's check items, by LanguageIndex (see Languages).
   std::array<QAction*, kLanguageCount> items{};
 };
 

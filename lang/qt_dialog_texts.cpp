@@ -4,14 +4,12 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
-#include <array>
+
+#include "lang/languages.h"
 
 namespace tarvenix {
 
 namespace {
-
-// [language]
-constexpr std::array<const char*, kLanguageCount> kCatalogues = {"qtbase_de", "", "qtbase_pl"};
 
 // The one translator of Qt's texts, owned by the application.
 QTranslator& QtTranslator() {
@@ -22,7 +20,7 @@ QTranslator& QtTranslator() {
 
 }  // namespace
 
-QString QtCatalogue(LanguageIndex language) { return QString::fromLatin1(kCatalogues.at(language)); }
+QString QtCatalogue(LanguageIndex language) { return QString::fromLatin1(Languages.at(language).qtCatalogue); }
 
 // Removing and installing the translator sends every widget a language
 // change, on which Qt's own widgets retranslate themselves.

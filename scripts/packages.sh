@@ -27,6 +27,10 @@ TEST_PACKAGES=(
 SCREENSHOT_PACKAGES=(
   xvfb imagemagick
 )
+# The core's fuzz target (fuzz/run.sh): clang with libFuzzer and the sanitizers.
+FUZZ_PACKAGES=(
+  cmake ninja-build clang libclang-rt-14-dev
+)
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(
   cups printer-driver-cups-pdf

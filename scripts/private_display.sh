@@ -6,19 +6,22 @@
 PRIVATE_DISPLAY_PID=""
 
 start_private_display() {
-  local size="$1" n
-  DISPLAY=""
-  for n in $(seq 70 130); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then DISPLAY=":$n"; break; fi
-  done
-  [[ -n "$DISPLAY" ]] || { echo "no free X display" >&2; return 1; }
-  Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  local size="$1" fifo n
+  # Xvfb picks a free display number itself and writes it to the pipe once
+  # it accepts connections.
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   PRIVATE_DISPLAY_PID=$!
-  for _ in $(seq 1 100); do
-    [[ -e /tmp/.X11-unix/X${DISPLAY#:} ]] && break
-    sleep 0.1
-  done
-  export DISPLAY
+  n=""
+  read -r -t 20 n <"$fifo" || true
+  rm -f "$fifo"
+  if [[ -z "$n" ]]; then
+    echo "no private X display could be started" >&2
+    stop_private_display
+    return 1
+  fi
+  export DISPLAY=":$n"
 }
 
 stop_private_display() {

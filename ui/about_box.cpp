@@ -13,7 +13,9 @@
 
 #include "tarvenix_version.h"
 
+#include "lang/about_table.h"
 #include "lang/accessible_texts.h"
+#include "lang/current_language.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/click_release.h"
 #include "ui/error_guard.h"
@@ -25,12 +27,6 @@
 #include "widgets/window_fonts.h"
 
 namespace tarvenix {
-
-const std::array<const char*, kLanguageCount> AboutTable = {
-    "Ein kleines Programm, dass die rasche Umrechnung von Maßstaeben und Masseinheiten ermöglicht.",
-    "Small application allowing fast scales and unit of measures conversion.",
-    "Prosty program ułatwiający przeliczanie wymiarów i jednostek z uwzględnieniem skali.",
-};
 
 namespace {
 

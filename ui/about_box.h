@@ -4,9 +4,6 @@
 // Enter, OK or the title bar's close button close it, Esc does not.
 
 #include <QDialog>
-#include <array>
-
-#include "core/language.h"
 
 class QFrame;
 class QLabel;
@@ -16,9 +13,6 @@ namespace tarvenix {
 
 // The maker's web site, as a bare host name.
 inline constexpr char kMakerHost[] = "tarvenix.example.org";
-
-// The description, one sentence per language (UTF-8).
-extern const std::array<const char*, kLanguageCount> AboutTable;
 
 class AboutBox : public QDialog {
   Q_OBJECT

@@ -56,9 +56,8 @@ inline constexpr char kPrintItem[] = "Drukuj1";
 inline constexpr char kSaveItem[] = "Zapiszdopliku1";
 inline constexpr char kClearItem[] = "Wyczy1";
 inline constexpr char kLanguageMenu[] = "Jzyk1";
-inline constexpr char kGermanItem[] = "Deutsch1";
-inline constexpr char kEnglishItem[] = "English1";
-inline constexpr char kPolishItem[] = "Polski1";
+// (The items of the language menu take their names from the Languages
+// table, lang/languages.h, one in each language's row.)
 inline constexpr char kAboutItem[] = "Oprogramie1";
 
 inline constexpr char kSaveDialog[] = "SaveDialog1";

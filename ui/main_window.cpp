@@ -72,11 +72,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
-  LanguageControls controls{inputUnitList_, outputUnitList_, helpPanel_, imperialNote_, {}};
-  controls.items[kGerman] = germanItem_;
-  controls.items[kEnglish] = englishItem_;
-  controls.items[kPolish] = polishItem_;
-  languages_.initLanguage(controls);
+  languages_.initLanguage({inputUnitList_, outputUnitList_, helpPanel_, imperialNote_, languageItems_});
   bannerSlot_ = 0;
   bannerTimer_->start();
   hintTracker_ = new HintTracker(this);

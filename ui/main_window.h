@@ -2,10 +2,12 @@
 // The main window Form1: the input list, the results list, the unit lists,
 // the scale fields, the toolbar and menu with their commands, the help panels,
 // the banner panel and the status bar. Its components carry the object names
-// of ui/component_names.h, by which the translator and the tests find them.
+// of ui/component_names.h (the language items those of lang/languages.h), by
+// which the translator and the tests find them.
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "core/language.h"
@@ -128,9 +130,7 @@ class MainWindow : public QMainWindow {
   QAction* printItem_ = nullptr;
   QAction* saveItem_ = nullptr;
   QAction* clearItem_ = nullptr;
-  QAction* germanItem_ = nullptr;
-  QAction* englishItem_ = nullptr;
-  QAction* polishItem_ = nullptr;
+  std::array<QAction*, kLanguageCount> languageItems_{};  // by LanguageIndex
   QAction* aboutItem_ = nullptr;
   QTimer* bannerTimer_ = nullptr;
   TSaveDialog* saveDialog_ = nullptr;

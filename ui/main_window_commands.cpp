@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <array>
 
+#include "lang/languages.h"
 #include "ui/component_names.h"
 #include "ui/error_guard.h"
 #include "ui/main_window.h"
@@ -101,11 +102,10 @@ void MainWindow::buildMenu() {
       {&clearItem_, kClearItem, 6},
   }};
   // Independent check items: checking one leaves the others as they are.
-  const std::array<MenuEntry, 3> languages = {{
-      {&germanItem_, kGermanItem, 1},
-      {&englishItem_, kEnglishItem, 0},
-      {&polishItem_, kPolishItem, 2},
-  }};
+  std::array<MenuEntry, kLanguageCount> languages{};
+  for (const Language& language : Languages) {
+    languages.at(language.index) = {&languageItems_.at(language.index), language.menuItem, language.flag};
+  }
   menuBar_ = NewComponent<QMenuBar>(this, kMenuBar);
   setMenuBar(menuBar_);
   const auto addMenu = [this](const char* name, const auto& entries, bool checkable) {
@@ -155,14 +155,9 @@ void MainWindow::bindCommands() {
   for (const CommandBinding& binding : commands) {
     connect(binding.command, &QAction::triggered, this, Guarded(this, binding.handler));
   }
-  const std::array<std::pair<QAction*, LanguageIndex>, 3> languageItems = {{
-      {germanItem_, kGerman},
-      {englishItem_, kEnglish},
-      {polishItem_, kPolish},
-  }};
-  for (const auto& [item, language] : languageItems) {
-    connect(item, &QAction::triggered, this,
-            [this, language = language] { RunGuarded([&] { selectLanguage(language); }); });
+  for (const Language& row : Languages) {
+    connect(languageItems_.at(row.index), &QAction::triggered, this,
+            [this, language = row.index] { RunGuarded([&] { selectLanguage(language); }); });
   }
   for (QComboBox* list : {inputUnitList_, outputUnitList_}) {
     connect(list, &QComboBox::activated, this, [this, list] { RunGuarded([&] { languages_.unitPicked(*list); }); });

@@ -4,7 +4,7 @@
 
 #include "core/convert_value.h"
 #include "core/error.h"
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
 
 namespace tarvenix {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/error.h"
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
 
 namespace tarvenix {
 namespace {

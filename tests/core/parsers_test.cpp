@@ -1,4 +1,5 @@
-#include "core/parsers.h"
+#include "core/parse_decimal.h"
+#include "core/parse_integer.h"
 
 #include <gtest/gtest.h>
 

@@ -52,9 +52,14 @@ def check(condition, message):
         print("FAIL:", message)
 
 
+PROGRAM = None
+
+
 def wait_for(find, what):
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
+        if PROGRAM is not None and PROGRAM.poll() is not None:
+            raise SystemExit(f"the program ended with status {PROGRAM.returncode} before {what} was found")
         found = find()
         if found is not None:
             return found
@@ -176,7 +181,8 @@ def check_about_box(app):
 
 
 def main():
-    program = subprocess.Popen([sys.argv[1]])
+    global PROGRAM
+    program = PROGRAM = subprocess.Popen([sys.argv[1]])
     try:
         app = wait_for(application, "the Tarvenix application")
         wait_for(lambda: main_window(app), "the main window")

@@ -1,4 +1,4 @@
-#include "core/language.h"
+#include "lang/current_language.h"
 
 namespace tarvenix {
 

@@ -1,21 +1,15 @@
 #pragma once
-// Whole-string number parsers of the scale fields and the input lines. Both are
-// locale-free and fail unless the entire text is consumed.
+// The whole-string decimal parser of the input lines: locale-free, and it
+// fails unless the entire text is consumed.
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace tarvenix {
 
-// Scale fields: blanks, optional sign, then decimal digits within the 32-bit
-// range, or a hexadecimal pattern up to FFFFFFFF after "$", "x", "X", "0x" or
-// "0X" (taken as two's complement, negated by a "-").
-std::optional<std::int32_t> ParseInteger(std::string_view text);
-
-// Input lines: blanks, optional sign, digits, optional "." and digits,
-// optional exponent. Throws Error("Floating point overflow") for a value
-// beyond the extended range.
+// Blanks, optional sign, digits, optional "." and digits, optional exponent.
+// Throws Error("Floating point overflow") for a value beyond the extended
+// range.
 std::optional<long double> ParseDecimal(std::string_view text);
 
 // The same, without its own FpuScope, for callers that already hold one:
