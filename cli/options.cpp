@@ -162,13 +162,29 @@ class Parser {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) { return Parser(args).Run(); }
 
+namespace {
+
+// "mm, cm, m, in, ft, yd"
+std::string UnitAbbreviations() {
+  std::string text;
+  for (const UnitDefinition& unit : kUnits) {
+    if (!text.empty()) text += ", ";
+    text += unit.abbreviation;
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string UsageText() {
   return "Usage: tarvenix-calc [--from UNIT] [--to UNIT] [--scale N/D | --numerator TEXT --denominator TEXT]\n"
          "                     [--strict] [--no-header] [--jobs N] [FILE...]\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
-         "  --from UNIT         unit of the input values (default mm): mm, cm, m, in, ft, yd,\n"
+         "  --from UNIT         unit of the input values (default mm): " +
+         UnitAbbreviations() +
+         ",\n"
          "                      or a name such as millimetres, inch, feet, yard; any case\n"
          "  --to UNIT           unit of the results (default mm); results show the\n"
          "                      abbreviation\n"
