@@ -22,8 +22,8 @@ namespace tarvenix {
 class CalculationRun {
  public:
   // The scale texts are the raw field texts; one that does not parse counts as 0.
-  CalculationRun(UnitIndex input, UnitIndex output, std::string_view numeratorText,
-                 std::string_view denominatorText, LanguageIndex language);
+  CalculationRun(UnitIndex input, UnitIndex output, std::string_view numeratorText, std::string_view denominatorText,
+                 LanguageIndex language);
 
   // "***** Skala 1 / 50 *****"
   const std::string& Header() const { return header_; }
@@ -86,8 +86,7 @@ struct RunOutcome {
 };
 
 RunOutcome Calculate(const std::vector<std::string>& inputLines, UnitIndex input, UnitIndex output,
-                     std::string_view numeratorText, std::string_view denominatorText,
-                     LanguageIndex language);
+                     std::string_view numeratorText, std::string_view denominatorText, LanguageIndex language);
 
 // The input list's lines as the user typed them: split at line breaks (LF,
 // CR LF or CR); a final empty line after the last break does not count.

@@ -28,8 +28,7 @@
 
 namespace tarvenix {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "long double must be the x87 extended format");
+static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the x87 extended format");
 
 namespace x87 {
 

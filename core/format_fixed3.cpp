@@ -11,8 +11,8 @@ namespace tarvenix {
 
 namespace {
 
-constexpr int kDigits = 18;                 // digits of D after the carry digit
-constexpr int kLargestFixedExponent = 35;   // k above this: scientific form
+constexpr int kDigits = 18;                // digits of D after the carry digit
+constexpr int kLargestFixedExponent = 35;  // k above this: scientific form
 // The result digits of an exponent k: k + 1 whole digits and the decimals.
 constexpr int ResultDigits(int k) { return k + 1 + kResultDecimals; }
 // Up to here the result digits and the one after them fit in D.
@@ -24,7 +24,7 @@ constexpr std::uint64_t kDecimalScale = [] {
   return scale;
 }();
 constexpr std::uint64_t kTenPow18 = 1000000000000000000ULL;
-constexpr long double kTenPow17 = 1e17L;    // exact in extended precision
+constexpr long double kTenPow17 = 1e17L;  // exact in extended precision
 constexpr long double kLargestFinite = 0xFFFFFFFFFFFFFFFFp16320L;
 
 static_assert(kMaxFixed3Length >= 1 + 1 + (kLargestFixedExponent + 1) + 1 + kResultDecimals);

@@ -23,8 +23,8 @@ inline constexpr const char* kLinkMilitaryVehicle = "https://en.wikipedia.org/wi
 
 // The link of each slot, one row per language.
 inline constexpr std::array<std::array<const char*, kBannerSlotCount>, kLanguageCount> BannerLinks = {{
-    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},  // German
-    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},  // English
+    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},      // German
+    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},      // English
     {kLinkModelAircraft, kLinkPlasticModel, kLinkShipModel, kLinkMilitaryVehicle, kLinkScaleModel},  // Polish
 }};
 

@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include <qdrawutil.h>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QKeyEvent>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QUrl>
-#include <qdrawutil.h>
 
 #include "tarvenix_version.h"
 
@@ -70,8 +70,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& te
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Tarvenix modelarski"));
   setFont(ClassicSansFont(kWindowFontPixels));

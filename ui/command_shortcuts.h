@@ -16,7 +16,7 @@
 namespace tarvenix {
 
 struct CommandShortcut {
-  const char* item;  // object name of the menu item
+  const char* item;                     // object name of the menu item
   std::array<QKeyCombination, 3> keys;  // the first is shown in the menu; unused ones stay empty
 };
 

@@ -10,8 +10,7 @@ namespace tarvenix {
 
 void ShowErrorBox(const std::exception& error) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-                  QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 

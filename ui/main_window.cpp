@@ -22,9 +22,9 @@
 #include "ui/about_box.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
-#include "ui/component_names.h"
 #include "ui/click_release.h"
 #include "ui/command_shortcuts.h"
+#include "ui/component_names.h"
 #include "ui/error_guard.h"
 #include "ui/hint_tracker.h"
 #include "ui/print_results.h"
@@ -84,10 +84,10 @@ void MainWindow::newValues() { inputList_->clear(); }
 
 // A long run goes on after the command returns (SteppedCalculation).
 void MainWindow::calculate() {
-  calculation_->start(CalculationRun(inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
-                                     numeratorField_->text().toStdString(), denominatorField_->text().toStdString(),
-                                     CurrentLanguage),
-                      inputList_->toPlainText().toStdString());
+  calculation_->start(
+      CalculationRun(inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
+                     numeratorField_->text().toStdString(), denominatorField_->text().toStdString(), CurrentLanguage),
+      inputList_->toPlainText().toStdString());
 }
 
 void MainWindow::print() { PrintResults(*resultsList_); }

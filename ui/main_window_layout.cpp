@@ -161,8 +161,8 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::orderTabs() {
-  QWidget* const order[] = {inputList_,       resultsList_,    helpPanel_,      imperialNote_,
-                            inputUnitList_,   outputUnitList_, numeratorField_, denominatorField_};
+  QWidget* const order[] = {inputList_,     resultsList_,    helpPanel_,      imperialNote_,
+                            inputUnitList_, outputUnitList_, numeratorField_, denominatorField_};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -17,8 +17,7 @@ bool IsPasteKey(const QEvent& event) {
 // A middle click pastes the selection when the window system has one.
 bool IsSelectionPaste(const QEvent& event) {
   const auto type = event.type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::MouseButtonDblClick) {
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) {
     return false;
   }
   return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton &&

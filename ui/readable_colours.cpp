@@ -5,8 +5,8 @@
 #include <QPalette>
 #include <span>
 
-#include "widgets/component_lookup.h"
 #include "ui/contrast.h"
+#include "widgets/component_lookup.h"
 #include "widgets/window_colours.h"
 
 namespace tarvenix {

@@ -17,8 +17,7 @@ constexpr std::size_t kGroupLines = 8192;
 
 }  // namespace
 
-SteppedCalculation::SteppedCalculation(QPlainTextEdit& results, QObject* parent)
-    : QObject(parent), results_(results) {}
+SteppedCalculation::SteppedCalculation(QPlainTextEdit& results, QObject* parent) : QObject(parent), results_(results) {}
 
 void SteppedCalculation::start(const CalculationRun& run, std::string input) {
   if (running()) return;
@@ -46,7 +45,9 @@ bool SteppedCalculation::advance(qint64 budgetMs) {
   return !ended;
 }
 
-int SteppedCalculation::percent() const { return static_cast<int>(next_ * 100 / std::max<std::size_t>(lines_.size(), 1)); }
+int SteppedCalculation::percent() const {
+  return static_cast<int>(next_ * 100 / std::max<std::size_t>(lines_.size(), 1));
+}
 
 bool SteppedCalculation::step(qint64 budgetMs) {
   QElapsedTimer clock;
@@ -54,7 +55,8 @@ bool SteppedCalculation::step(qint64 budgetMs) {
   // At least one group a step, however short the step.
   while (next_ < lines_.size()) {
     const std::size_t end = std::min(next_ + kGroupLines, lines_.size());
-    group_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    group_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(next_),
+                  lines_.begin() + static_cast<std::ptrdiff_t>(end));
     try {
       run_->AppendResults(group_, output_);
     } catch (const Error&) {

@@ -64,11 +64,10 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
   QStyleOptionButton mark;
   mark.QStyleOption::operator=(*item);
   mark.state = (item->state & (State_Enabled | State_Selected | State_Active)) | State_On;
-  const QRect column = visualRect(item->direction, item->rect,
-                                  QRect(item->rect.right() - kCheckColumnPixels, item->rect.top(),
-                                        kCheckColumnPixels, item->rect.height()));
-  mark.rect = QStyle::alignedRect(item->direction, Qt::AlignCenter, QSize(kCheckMarkPixels, kCheckMarkPixels),
-                                  column);
+  const QRect column = visualRect(
+      item->direction, item->rect,
+      QRect(item->rect.right() - kCheckColumnPixels, item->rect.top(), kCheckColumnPixels, item->rect.height()));
+  mark.rect = QStyle::alignedRect(item->direction, Qt::AlignCenter, QSize(kCheckMarkPixels, kCheckMarkPixels), column);
   proxy()->drawPrimitive(PE_IndicatorCheckBox, &mark, painter, widget);
 }
 

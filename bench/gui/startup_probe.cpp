@@ -24,9 +24,7 @@ long ResidentKilobytes() {
 
 StartupProbe::StartupProbe() { clock_.start(); }
 
-void StartupProbe::watch(QWidget& window) {
-  window.installEventFilter(this);
-}
+void StartupProbe::watch(QWidget& window) { window.installEventFilter(this); }
 
 bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {

@@ -42,8 +42,12 @@ QByteArray ReadAll(const char* resource) {
 
 quint32 BigEndian32(const QByteArray& bytes, qsizetype at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
 quint16 BigEndian16(const QByteArray& bytes, qsizetype at) { return qFromBigEndian<quint16>(bytes.constData() + at); }
-qint32 LittleEndian32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<qint32>(bytes.constData() + at); }
-quint16 LittleEndian16(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+qint32 LittleEndian32(const QByteArray& bytes, qsizetype at) {
+  return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+quint16 LittleEndian16(const QByteArray& bytes, qsizetype at) {
+  return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
 auto Byte(const QByteArray& bytes, qsizetype at) { return static_cast<quint8>(bytes.at(at)); }
 
 // The chunk types of a PNG file, in order.
@@ -94,9 +98,15 @@ TEST(BannerPicturesTest, HaveTheirFileFormatsAndSizesAndAreOpaque) {
     SCOPED_TRACE(picture.resource);
     const QByteArray bytes = ReadAll(picture.resource);
     switch (picture.kind) {
-      case FileKind::Png: ExpectOpaqueRgbPng(bytes, picture.size); break;
-      case FileKind::Bmp: ExpectUncompressed24BitBmp(bytes, picture.size); break;
-      case FileKind::Jpeg: ExpectBaselineThreeComponentJpeg(bytes, picture.size); break;
+      case FileKind::Png:
+        ExpectOpaqueRgbPng(bytes, picture.size);
+        break;
+      case FileKind::Bmp:
+        ExpectUncompressed24BitBmp(bytes, picture.size);
+        break;
+      case FileKind::Jpeg:
+        ExpectBaselineThreeComponentJpeg(bytes, picture.size);
+        break;
     }
   }
 }

@@ -50,10 +50,13 @@ TEST_F(CalcTool, AFaultWritesTheLinesBeforeItAndTheErrorText) {
 
 TEST_F(CalcTool, UsageErrorsAndUnreadableFilesWriteNothingAndExitWithTwo) {
   const fs::path good = File("good.txt", "1\n");
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--from", "furlong"}, {"--scale", "150"}, {"--bogus"}, {"--to"},
-        {"--scale", "1/2", "--numerator", "3"}, {good.string(), (dir_ / "missing.txt").string()},
-        {dir_.string()}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--from", "furlong"},
+                                               {"--scale", "150"},
+                                               {"--bogus"},
+                                               {"--to"},
+                                               {"--scale", "1/2", "--numerator", "3"},
+                                               {good.string(), (dir_ / "missing.txt").string()},
+                                               {dir_.string()}}) {
     const Result r = Run(args, "1\n");
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];

@@ -25,7 +25,6 @@ struct ConversionCase {
 
 void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.input << "->" << c.output << " " << c.text; }
 
-
 class ConvertValueCases : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConvertValueCases, GivesTheText) {
@@ -37,24 +36,23 @@ constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, ConvertValueCases,
-    ::testing::Values(ConversionCase{kIn, kMm, 1, 1, 1, "25.400 mm"}, ConversionCase{kFt, kIn, 1, 1, 1, "12.000 in"},
-                      ConversionCase{kYd, kMm, 1, 1, 1, "914.400 mm"}, ConversionCase{kYd, kFt, 1, 1, 1, "3.000 ft"},
-                      ConversionCase{kYd, kIn, 1, 1, 1, "36.000 in"}, ConversionCase{kFt, kYd, 1, 1, 3, "1.000 yd"},
-                      ConversionCase{kMm, kMm, 1, 50, 5000, "100.000 mm"},
-                      ConversionCase{kMm, kMm, 100, 700, 100, "14.286 mm"},
-                      ConversionCase{kM, kCm, 1, 1, 1, "100.000 cm"}, ConversionCase{kMm, kM, 1, 1, 1, "0.001 m"},
-                      ConversionCase{kMm, kCm, 1, 1, 250, "25.000 cm"}, ConversionCase{kMm, kCm, 1, 1, 12.5L, "1.250 cm"},
-                      ConversionCase{kMm, kMm, 1, 1, 0.0625L, "0.063 mm"}, ConversionCase{kMm, kMm, 1, 1, 0, "0.000 mm"},
-                      ConversionCase{kMm, kMm, 1, 1, -0.0L, "-0.000 mm"},
-                      ConversionCase{kMm, kMm, 0, 1, -5, "-0.000 mm"}, ConversionCase{kMm, kMm, -5, 1, 2, "-10.000 mm"},
-                      ConversionCase{kMm, kMm, 1, -1, 0, "-0.000 mm"},
-                      ConversionCase{kMm, kMm, INT32_MIN, 1, 1, "-2147483648.000 mm"},
-                      // An input unit outside the catalogue counts as millimetres.
-                      ConversionCase{7, kCm, 1, 1, 10, "1.000 cm"}, ConversionCase{-1, kMm, 1, 1, 10, "10.000 mm"},
-                      // Infinity passes without a fault, also through a zero denominator.
-                      ConversionCase{kFt, kYd, 1, 1, kInf, "+Inf yd"}, ConversionCase{kMm, kMm, 1, 0, kInf, "+Inf mm"},
-                      ConversionCase{kMm, kMm, -1, 0, kInf, "-Inf mm"}, ConversionCase{kMm, kMm, 1, 1, -kInf, "-Inf mm"},
-                      ConversionCase{kMm, kMm, 1, 1, 1.234e40L, " 1.2E+0040 mm"}));
+    ::testing::Values(
+        ConversionCase{kIn, kMm, 1, 1, 1, "25.400 mm"}, ConversionCase{kFt, kIn, 1, 1, 1, "12.000 in"},
+        ConversionCase{kYd, kMm, 1, 1, 1, "914.400 mm"}, ConversionCase{kYd, kFt, 1, 1, 1, "3.000 ft"},
+        ConversionCase{kYd, kIn, 1, 1, 1, "36.000 in"}, ConversionCase{kFt, kYd, 1, 1, 3, "1.000 yd"},
+        ConversionCase{kMm, kMm, 1, 50, 5000, "100.000 mm"}, ConversionCase{kMm, kMm, 100, 700, 100, "14.286 mm"},
+        ConversionCase{kM, kCm, 1, 1, 1, "100.000 cm"}, ConversionCase{kMm, kM, 1, 1, 1, "0.001 m"},
+        ConversionCase{kMm, kCm, 1, 1, 250, "25.000 cm"}, ConversionCase{kMm, kCm, 1, 1, 12.5L, "1.250 cm"},
+        ConversionCase{kMm, kMm, 1, 1, 0.0625L, "0.063 mm"}, ConversionCase{kMm, kMm, 1, 1, 0, "0.000 mm"},
+        ConversionCase{kMm, kMm, 1, 1, -0.0L, "-0.000 mm"}, ConversionCase{kMm, kMm, 0, 1, -5, "-0.000 mm"},
+        ConversionCase{kMm, kMm, -5, 1, 2, "-10.000 mm"}, ConversionCase{kMm, kMm, 1, -1, 0, "-0.000 mm"},
+        ConversionCase{kMm, kMm, INT32_MIN, 1, 1, "-2147483648.000 mm"},
+        // An input unit outside the catalogue counts as millimetres.
+        ConversionCase{7, kCm, 1, 1, 10, "1.000 cm"}, ConversionCase{-1, kMm, 1, 1, 10, "10.000 mm"},
+        // Infinity passes without a fault, also through a zero denominator.
+        ConversionCase{kFt, kYd, 1, 1, kInf, "+Inf yd"}, ConversionCase{kMm, kMm, 1, 0, kInf, "+Inf mm"},
+        ConversionCase{kMm, kMm, -1, 0, kInf, "-Inf mm"}, ConversionCase{kMm, kMm, 1, 1, -kInf, "-Inf mm"},
+        ConversionCase{kMm, kMm, 1, 1, 1.234e40L, " 1.2E+0040 mm"}));
 
 struct FaultCase {
   UnitIndex input;
@@ -65,7 +63,6 @@ struct FaultCase {
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.text; }
-
 
 class ConvertValueFaults : public ::testing::TestWithParam<FaultCase> {};
 
@@ -79,15 +76,15 @@ TEST_P(ConvertValueFaults, RaisesTheFault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ConvertValueFaults,
-    ::testing::Values(FaultCase{kMm, 1, 0, 5, "Floating point division by zero"},
-                      FaultCase{kMm, 1, 0, 0, "Invalid floating point operation"},
-                      FaultCase{kMm, 0, 0, 5, "Invalid floating point operation"},
-                      FaultCase{kMm, 0, 1, kInf, "Invalid floating point operation"},
-                      FaultCase{kYd, 1, 1, 1e4931L, "Floating point overflow"},
-                      FaultCase{kMm, 1000, 1, std::numeric_limits<long double>::max(), "Floating point overflow"},
-                      FaultCase{kMm, 1, 0, 0x1p-16445L, "Floating point division by zero"}));
+INSTANTIATE_TEST_SUITE_P(Faults, ConvertValueFaults,
+                         ::testing::Values(FaultCase{kMm, 1, 0, 5, "Floating point division by zero"},
+                                           FaultCase{kMm, 1, 0, 0, "Invalid floating point operation"},
+                                           FaultCase{kMm, 0, 0, 5, "Invalid floating point operation"},
+                                           FaultCase{kMm, 0, 1, kInf, "Invalid floating point operation"},
+                                           FaultCase{kYd, 1, 1, 1e4931L, "Floating point overflow"},
+                                           FaultCase{kMm, 1000, 1, std::numeric_limits<long double>::max(),
+                                                     "Floating point overflow"},
+                                           FaultCase{kMm, 1, 0, 0x1p-16445L, "Floating point division by zero"}));
 
 std::array<unsigned char, 10> BitsOf(long double x) {
   std::array<unsigned char, 10> bits{};

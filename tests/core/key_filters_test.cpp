@@ -10,8 +10,8 @@ TEST(InputKeyFilter, PassesDigitsAndEditingKeysTurnsCommaIntoPoint) {
   EXPECT_EQ(InputKeyFilter(8), char{8});
   EXPECT_EQ(InputKeyFilter(13), char{13});
   EXPECT_EQ(InputKeyFilter(','), '.');
-  for (char c : {'.', '-', '+', 'e', 'E', 'a', ' ', '\t', '\n', char{3}, char{22}, char{24}, char{26}, char{127}, char{0},
-                 static_cast<char>(0xE9)}) {
+  for (char c : {'.', '-', '+', 'e', 'E', 'a', ' ', '\t', '\n', char{3}, char{22}, char{24}, char{26}, char{127},
+                 char{0}, static_cast<char>(0xE9)}) {
     EXPECT_FALSE(InputKeyFilter(c).has_value()) << int(c);
   }
 }

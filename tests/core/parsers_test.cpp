@@ -22,7 +22,6 @@ struct IntegerCase {
 
 void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.text; }
 
-
 class ParseIntegerCases : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseIntegerCases, ReadsWholeText) { EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value); }
@@ -40,8 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"$000000001", 1}, IntegerCase{"$100000000", std::nullopt},
                       IntegerCase{"", std::nullopt}, IntegerCase{"   ", std::nullopt}, IntegerCase{"-", std::nullopt},
                       IntegerCase{"$", std::nullopt}, IntegerCase{"0x", std::nullopt}, IntegerCase{"- 5", std::nullopt},
-                      IntegerCase{"5 ", std::nullopt}, IntegerCase{"\t5", std::nullopt}, IntegerCase{"1.0", std::nullopt},
-                      IntegerCase{"+-5", std::nullopt}, IntegerCase{"$G", std::nullopt}, IntegerCase{"12a", std::nullopt}));
+                      IntegerCase{"5 ", std::nullopt}, IntegerCase{"\t5", std::nullopt},
+                      IntegerCase{"1.0", std::nullopt}, IntegerCase{"+-5", std::nullopt},
+                      IntegerCase{"$G", std::nullopt}, IntegerCase{"12a", std::nullopt}));
 
 struct DecimalCase {
   const char* text;
@@ -49,7 +49,6 @@ struct DecimalCase {
 };
 
 void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.text; }
-
 
 class ParseDecimalValid : public ::testing::TestWithParam<DecimalCase> {};
 
@@ -79,15 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"00000000000000000000000000012", 12.0L}));
 
 TEST(ParseDecimal, RejectsAnythingButTheNumberForm) {
-  for (const char* text : {"", " ", "-", "+", "1.2.3", "1 ", "1,5", "1e", "1e+", "e", "--1", "1-", "0x10", "1e5.",
-                           "\t1", "1\r", "\xc2\xa0" "1", "١"}) {
+  for (const char* text :
+       {"", " ", "-", "+", "1.2.3", "1 ", "1,5", "1e", "1e+", "e", "--1", "1-", "0x10", "1e5.", "\t1", "1\r",
+        "\xc2\xa0"
+        "1",
+        "١"}) {
     EXPECT_FALSE(ParseDecimal(text).has_value()) << text;
   }
 }
 
 TEST(ParseDecimal, RaisesOverflowBeyondTheExtendedRange) {
-  for (const std::string& text : {std::string("1e5000"), std::string("1e4933"), std::string(5000, '9'),
-                                  "-" + std::string(4940, '1') + ".5"}) {
+  for (const std::string& text :
+       {std::string("1e5000"), std::string("1e4933"), std::string(5000, '9'), "-" + std::string(4940, '1') + ".5"}) {
     try {
       ParseDecimal(text);
       ADD_FAILURE() << "no fault for " << text.substr(0, 20);

@@ -55,18 +55,20 @@ class AboutBoxTest : public MainWindowTest {
 };
 
 TEST_F(AboutBoxTest, TheAboutEntryShowsTheBoxModallyWithItsFixedTexts) {
-  const bool closed = WhileShown([this] { ClickAboutInTheMenuBar(); }, [this] {
-    EXPECT_TRUE(aboutBox->isModal());
-    EXPECT_EQ(aboutBox->objectName(), "AboutBox");
-    EXPECT_EQ(aboutBox->windowTitle(), "Tarvenix modelarski");
-    EXPECT_EQ(AboutNamed<QLabel>("ProductName")->text(), "Tarvenix");
-    EXPECT_EQ(AboutNamed<QLabel>("Version")->text(), "1.1");
-    EXPECT_EQ(AboutNamed<QLabel>("Copyright")->text(), "tarvenix.example.org");
-    EXPECT_EQ(AboutNamed<QPushButton>("OKButton")->text(), "OK");
-    EXPECT_TRUE(AboutNamed<QPushButton>("OKButton")->isDefault());
-    EXPECT_EQ(AboutNamed<QLabel>("ProgramIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-    QTest::mouseClick(AboutNamed<QPushButton>("OKButton"), Qt::LeftButton);
-  });
+  const bool closed = WhileShown(
+      [this] { ClickAboutInTheMenuBar(); },
+      [this] {
+        EXPECT_TRUE(aboutBox->isModal());
+        EXPECT_EQ(aboutBox->objectName(), "AboutBox");
+        EXPECT_EQ(aboutBox->windowTitle(), "Tarvenix modelarski");
+        EXPECT_EQ(AboutNamed<QLabel>("ProductName")->text(), "Tarvenix");
+        EXPECT_EQ(AboutNamed<QLabel>("Version")->text(), "1.1");
+        EXPECT_EQ(AboutNamed<QLabel>("Copyright")->text(), "tarvenix.example.org");
+        EXPECT_EQ(AboutNamed<QPushButton>("OKButton")->text(), "OK");
+        EXPECT_TRUE(AboutNamed<QPushButton>("OKButton")->isDefault());
+        EXPECT_EQ(AboutNamed<QLabel>("ProgramIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        QTest::mouseClick(AboutNamed<QPushButton>("OKButton"), Qt::LeftButton);
+      });
   EXPECT_TRUE(closed);
 }
 
@@ -97,8 +99,7 @@ struct Description {
 };
 
 const Description kDescriptions[] = {
-    {"Deutsch1",
-     "Ein kleines Programm, dass die rasche Umrechnung von Maßstaeben und Masseinheiten ermöglicht."},
+    {"Deutsch1", "Ein kleines Programm, dass die rasche Umrechnung von Maßstaeben und Masseinheiten ermöglicht."},
     {"Polski1", "Prosty program ułatwiający przeliczanie wymiarów i jednostek z uwzględnieniem skali."},
     {"English1", "Small application allowing fast scales and unit of measures conversion."},
 };

@@ -2,8 +2,8 @@
 // about box has a name of its own in the language in effect, and the banner
 // and the maker's link can be pressed; every window carries the program icon.
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QFileDialog>
 #include <QImage>
@@ -75,8 +75,9 @@ TEST_F(AccessibleNamesTest, EveryControlHasItsOwnNameInEachLanguage) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
     EXPECT_EQ(AccessibleText(Named<QComboBox>("ComboBox1"), QAccessible::Name), language.inputUnit);
     EXPECT_EQ(AccessibleText(Named<QComboBox>("ComboBox2"), QAccessible::Name), language.outputUnit);
-    EXPECT_EQ(AccessibleText(Named<QToolBar>("ToolBar1")->widgetForAction(Named<QAction>("ToolButton1")), QAccessible::Name),
-              language.calculate);
+    EXPECT_EQ(
+        AccessibleText(Named<QToolBar>("ToolBar1")->widgetForAction(Named<QAction>("ToolButton1")), QAccessible::Name),
+        language.calculate);
     namesPerLanguage << names;
   }
   // Every name changes with the language.
@@ -121,8 +122,7 @@ TEST_F(AccessibleNamesTest, AboutBoxIconAndLinkAreNamedInTheLanguageInEffect) {
     const char* item;
     const char* icon;
     const char* link;
-  } rows[] = {{"Polski1", "Ikona programu", "Strona autora"},
-              {"English1", "Program icon", "Maker's web site"}};
+  } rows[] = {{"Polski1", "Ikona programu", "Strona autora"}, {"English1", "Program icon", "Maker's web site"}};
   for (const auto& row : rows) {
     ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>(row.item));
     aboutBox->show();

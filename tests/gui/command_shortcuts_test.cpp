@@ -25,7 +25,10 @@ const Key kCalculateKeys[] = {
 class CommandShortcutsTest : public MainWindowTest {
  protected:
   // The fields that keep the focus: the read-only lists hand it on.
-  QList<QWidget*> Fields() const { return {Named<QPlainTextEdit>("Memo1"), Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2"), Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")}; }
+  QList<QWidget*> Fields() const {
+    return {Named<QPlainTextEdit>("Memo1"), Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2"),
+            Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")};
+  }
 
   void Press(QWidget* field, const Key& key) {
     // A modal window closed before may have left the window inactive.

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "widgets/component_properties.h"
 #include "main_window_fixture.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "core/language.h"
-#include "widgets/component_properties.h"
 #include "main_window_fixture.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -16,23 +16,23 @@ struct LanguageRow {
   const char* item;
   LanguageIndex language;
   const char* caption;
-  const char* valuesGroup;     // GroupBox2
-  const char* example;         // Label3
-  const char* calculateHint;   // ToolButton1
-  const char* optionsMenu;     // Opcje1
-  const char* clearItem;       // Wyczy1
-  const char* aboutItem;       // Oprogramie1
-  const char* helpLine8;       // Memo4
-  const char* imperialLine2;   // Memo3
+  const char* valuesGroup;    // GroupBox2
+  const char* example;        // Label3
+  const char* calculateHint;  // ToolButton1
+  const char* optionsMenu;    // Opcje1
+  const char* clearItem;      // Wyczy1
+  const char* aboutItem;      // Oprogramie1
+  const char* helpLine8;      // Memo4
+  const char* imperialLine2;  // Memo3
 };
 
 const LanguageRow kRows[] = {
     {"Deutsch1", kGerman, "Modell-Tarvenix  V1.1    Deutsch", "Erfassungswerte:", "1 / 50 ;   75 / 50 usw.",
      "Berechnen", "&Optionen", "Rücksetzen", "Über &Modell-Tarvenix", "vorausgesetzt ", "1 Fuß = 12 Zoll"},
-    {"Polski1", kPolish, "Modelarski Tarvenix  V1.1    Polski", "Podaj wartości:", "1 / 50 ;   75 / 50 itp",
-     "Przelicz", "&Opcje", "Wyczyść", "O &programie", "razem.", "1 stopa = 12 cali"},
-    {"English1", kEnglish, "Modellers Tarvenix V1.1    English", "Give values:", "1/50 ;   75/50 etc.",
-     "Calculate", "&Options", "Clear", "&About", "at once.", "1 foot = 12 inches"},
+    {"Polski1", kPolish, "Modelarski Tarvenix  V1.1    Polski", "Podaj wartości:", "1 / 50 ;   75 / 50 itp", "Przelicz",
+     "&Opcje", "Wyczyść", "O &programie", "razem.", "1 stopa = 12 cali"},
+    {"English1", kEnglish, "Modellers Tarvenix V1.1    English", "Give values:", "1/50 ;   75/50 etc.", "Calculate",
+     "&Options", "Clear", "&About", "at once.", "1 foot = 12 inches"},
 };
 
 TEST_F(LanguageSwitchTest, MenuItemAppliesTheRowAndRefillsListsAndPanels) {

@@ -19,11 +19,11 @@ struct AcceleratorCase {
 const AcceleratorCase kAcceleratorCases[] = {
     {{"New values", "Calculate", "Print", "Save to file", "Clear"}, {0, 0, 0, 0, 1}},
     {{"Nowe wartości", "Przelicz", "Drukuj", "Zapisz do pliku", "Wyczyść"}, {0, 0, 0, 0, 0}},
-    {{"&Options", "Open", "Other"}, {-1, 1, 1}},           // a letter given with "&" is taken
-    {{"1. Über", "..."}, {0, -1}},                          // digits count, punctuation does not
-    {{"ab", "ab", "ab"}, {0, 1, -1}},                       // no free letter left
+    {{"&Options", "Open", "Other"}, {-1, 1, 1}},  // a letter given with "&" is taken
+    {{"1. Über", "..."}, {0, -1}},                // digits count, punctuation does not
+    {{"ab", "ab", "ab"}, {0, 1, -1}},             // no free letter left
     {{"Über &Modell-Tarvenix", "Rücksetzen", "ürig"}, {-1, 0, 0}},
-    {{"über", "Übel"}, {0, 1}},                             // letters compare without case
+    {{"über", "Übel"}, {0, 1}},  // letters compare without case
 };
 
 TEST(AutomaticAcceleratorsTest, EachCaptionGetsTheFirstLetterNoSiblingHasTaken) {
@@ -75,9 +75,11 @@ TEST_F(MenuAcceleratorTest, AltOThenTheLetterPicksEachOptionsEntryInEveryLanguag
 }
 
 TEST_F(MenuAcceleratorTest, AltLThenTheLetterPicksALanguage) {
-  EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_L, Named<QMenu>("Jzyk1"), Named<QAction>("Polski1"), true));
+  EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_L, Named<QMenu>("Jzyk1"),
+                             Named<QAction>("Polski1"), true));
   EXPECT_EQ(CurrentLanguage, kPolish);
-  EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_J, Named<QMenu>("Jzyk1"), Named<QAction>("Deutsch1"), true));
+  EXPECT_TRUE(ChooseByLetter(Named<QPlainTextEdit>("Memo1"), Qt::Key_J, Named<QMenu>("Jzyk1"),
+                             Named<QAction>("Deutsch1"), true));
   EXPECT_EQ(CurrentLanguage, kGerman);
 }
 

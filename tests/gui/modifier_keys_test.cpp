@@ -83,7 +83,8 @@ TEST_F(ModifierKeysTest, ScaleFieldsJudgeEveryTypedCharacter) {
 // A key that is a menu shortcut stays one: Alt+O opens the Options menu and
 // types nothing.
 TEST_F(ModifierKeysTest, AltWithAMenuLetterOpensTheMenu) {
-  for (QWidget* field : {static_cast<QWidget*>(Named<QPlainTextEdit>("Memo1")), static_cast<QWidget*>(Named<QLineEdit>("Edit2"))}) {
+  for (QWidget* field :
+       {static_cast<QWidget*>(Named<QPlainTextEdit>("Memo1")), static_cast<QWidget*>(Named<QLineEdit>("Edit2"))}) {
     Retype(field, "4");
     QTest::keyClick(field, Qt::Key_O, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));

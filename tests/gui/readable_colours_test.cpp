@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "main_window_fixture.h"
-#include "widgets/caption_panel.h"
 #include "ui/contrast.h"
+#include "widgets/caption_panel.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -90,8 +90,8 @@ void ExpectEveryTextReadable(QWidget& window, const char* theme, int texts) {
     if (!colours) continue;
     ++measured;
     EXPECT_GE(ContrastRatio(colours->text, colours->background), kMinimumContrast)
-        << theme << ": " << widget->objectName().toStdString() << " " << colours->text.name().toStdString()
-        << " on " << colours->background.name().toStdString();
+        << theme << ": " << widget->objectName().toStdString() << " " << colours->text.name().toStdString() << " on "
+        << colours->background.name().toStdString();
   }
   EXPECT_GE(measured, texts) << theme << ": " << window.objectName().toStdString();
 }

@@ -22,8 +22,8 @@
 #include <cstdio>
 
 #include "core/error.h"
-#include "widgets/save_dialog.h"
 #include "ui/save_results.h"
+#include "widgets/save_dialog.h"
 
 namespace {
 

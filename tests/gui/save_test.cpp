@@ -316,8 +316,8 @@ TEST(WriteResultsFile, FileInAFolderTheUserCannotWriteIsReplacedInPlace) {
   const UnwritableFolder place(kOldFile);
   const AsUser nobody(Nobody());
   if (!nobody.Active()) GTEST_SKIP() << "acting as another user needs root";
-  for (const QByteArray& bytes : {QByteArray("a longer text\r\nin two lines\r\n"), QByteArray("short\r\n"),
-                                  QByteArray(), ManyLines()}) {
+  for (const QByteArray& bytes :
+       {QByteArray("a longer text\r\nin two lines\r\n"), QByteArray("short\r\n"), QByteArray(), ManyLines()}) {
     WriteResultsFile(place.file, bytes);
     EXPECT_EQ(ReadAll(place.file), bytes);
   }

@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "core/language.h"
-#include "widgets/component_lookup.h"
 #include "main_window_fixture.h"
+#include "widgets/component_lookup.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -40,28 +40,50 @@ struct NamedComponent {
 };
 
 constexpr NamedComponent kComponents[] = {
-    {"Panel1", "tarvenix::CaptionPanel"}, {"Image1", "QLabel"},
-    {"Panel3", "tarvenix::CaptionPanel"}, {"GroupBox1", "QGroupBox"},
-    {"Label1", "QLabel"},                 {"ComboBox1", "QComboBox"},
-    {"GroupBox3", "QGroupBox"},           {"Label2", "QLabel"},
-    {"ComboBox2", "QComboBox"},           {"GroupBox4", "QGroupBox"},
-    {"Label3", "QLabel"},                 {"Edit1", "QLineEdit"},
-    {"Label4", "QLabel"},                 {"Edit2", "QLineEdit"},
-    {"CoolBar1", "QFrame"},               {"ToolBar1", "QToolBar"},
-    {"ToolButton1", "QAction"},           {"ToolButton2", "QAction"},
-    {"ToolButton3", "QAction"},           {"ToolButton4", "QAction"},
-    {"ToolButton5", "QAction"},           {"ToolButton6", "QAction"},
-    {"ToolButton7", "QAction"},           {"ToolButton8", "QAction"},
-    {"GroupBox2", "QGroupBox"},           {"Memo1", "QPlainTextEdit"},
-    {"Memo2", "QPlainTextEdit"},          {"GroupBox5", "QGroupBox"},
-    {"Memo3", "QPlainTextEdit"},          {"Memo4", "QPlainTextEdit"},
-    {"StatusBar1", "QStatusBar"},         {"MainMenu1", "QMenuBar"},
-    {"Opcje1", "QMenu"},                  {"Nowewartoci1", "QAction"},
-    {"Przelicz1", "QAction"},             {"Drukuj1", "QAction"},
-    {"Zapiszdopliku1", "QAction"},        {"Wyczy1", "QAction"},
-    {"Jzyk1", "QMenu"},                   {"Deutsch1", "QAction"},
-    {"English1", "QAction"},              {"Polski1", "QAction"},
-    {"Oprogramie1", "QAction"},           {"Timer1", "QTimer"},
+    {"Panel1", "tarvenix::CaptionPanel"},
+    {"Image1", "QLabel"},
+    {"Panel3", "tarvenix::CaptionPanel"},
+    {"GroupBox1", "QGroupBox"},
+    {"Label1", "QLabel"},
+    {"ComboBox1", "QComboBox"},
+    {"GroupBox3", "QGroupBox"},
+    {"Label2", "QLabel"},
+    {"ComboBox2", "QComboBox"},
+    {"GroupBox4", "QGroupBox"},
+    {"Label3", "QLabel"},
+    {"Edit1", "QLineEdit"},
+    {"Label4", "QLabel"},
+    {"Edit2", "QLineEdit"},
+    {"CoolBar1", "QFrame"},
+    {"ToolBar1", "QToolBar"},
+    {"ToolButton1", "QAction"},
+    {"ToolButton2", "QAction"},
+    {"ToolButton3", "QAction"},
+    {"ToolButton4", "QAction"},
+    {"ToolButton5", "QAction"},
+    {"ToolButton6", "QAction"},
+    {"ToolButton7", "QAction"},
+    {"ToolButton8", "QAction"},
+    {"GroupBox2", "QGroupBox"},
+    {"Memo1", "QPlainTextEdit"},
+    {"Memo2", "QPlainTextEdit"},
+    {"GroupBox5", "QGroupBox"},
+    {"Memo3", "QPlainTextEdit"},
+    {"Memo4", "QPlainTextEdit"},
+    {"StatusBar1", "QStatusBar"},
+    {"MainMenu1", "QMenuBar"},
+    {"Opcje1", "QMenu"},
+    {"Nowewartoci1", "QAction"},
+    {"Przelicz1", "QAction"},
+    {"Drukuj1", "QAction"},
+    {"Zapiszdopliku1", "QAction"},
+    {"Wyczy1", "QAction"},
+    {"Jzyk1", "QMenu"},
+    {"Deutsch1", "QAction"},
+    {"English1", "QAction"},
+    {"Polski1", "QAction"},
+    {"Oprogramie1", "QAction"},
+    {"Timer1", "QTimer"},
     {"SaveDialog1", "tarvenix::TSaveDialog"},
 };
 
@@ -79,8 +101,8 @@ struct ToolBarSlot {
 };
 
 constexpr ToolBarSlot kToolBarSlots[] = {
-    {"ToolButton5", false}, {"ToolButton8", true}, {"ToolButton1", false}, {"ToolButton7", true},
-    {"ToolButton2", false}, {"ToolButton4", false}, {"ToolButton6", true}, {"ToolButton3", false},
+    {"ToolButton5", false}, {"ToolButton8", true},  {"ToolButton1", false}, {"ToolButton7", true},
+    {"ToolButton2", false}, {"ToolButton4", false}, {"ToolButton6", true},  {"ToolButton3", false},
 };
 
 TEST_F(StartupTest, ToolbarHoldsTheButtonsAndSeparatorsInOrderWithoutTakingTheFocus) {
@@ -119,11 +141,11 @@ struct Geometry {
 };
 
 constexpr Geometry kLayout[] = {
-    {"Label1", {16, 30, 0, 0}},  {"ComboBox1", {76, 28, 67, 0}}, {"Label2", {16, 30, 0, 0}},
-    {"ComboBox2", {76, 28, 65, 0}}, {"Label3", {28, 14, 0, 0}},  {"Edit1", {32, 36, 39, 0}},
-    {"Label4", {74, 38, 0, 0}},  {"Edit2", {82, 36, 43, 0}},     {"Panel1", {0, 0, 0, 75}},
-    {"Panel3", {0, 75, 0, 70}},  {"GroupBox1", {0, 0, 214, 0}},  {"GroupBox3", {0, 0, 200, 0}},
-    {"Memo1", {0, 0, 165, 0}},   {"GroupBox5", {0, 0, 351, 0}},  {"Memo3", {0, 0, 0, 78}},
+    {"Label1", {16, 30, 0, 0}},     {"ComboBox1", {76, 28, 67, 0}}, {"Label2", {16, 30, 0, 0}},
+    {"ComboBox2", {76, 28, 65, 0}}, {"Label3", {28, 14, 0, 0}},     {"Edit1", {32, 36, 39, 0}},
+    {"Label4", {74, 38, 0, 0}},     {"Edit2", {82, 36, 43, 0}},     {"Panel1", {0, 0, 0, 75}},
+    {"Panel3", {0, 75, 0, 70}},     {"GroupBox1", {0, 0, 214, 0}},  {"GroupBox3", {0, 0, 200, 0}},
+    {"Memo1", {0, 0, 165, 0}},      {"GroupBox5", {0, 0, 351, 0}},  {"Memo3", {0, 0, 0, 78}},
 };
 
 TEST_F(StartupTest, ControlsSitWhereTheLayoutPutsThem) {

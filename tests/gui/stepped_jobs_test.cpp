@@ -59,8 +59,9 @@ class SteppedJobsTest : public MainWindowTest {
   }
 
   bool CommandsAvailable() const {
-    for (QAction* command : {Named<QAction>("ToolButton1"), Named<QAction>("Przelicz1"), Named<QAction>("ToolButton3"), Named<QAction>("Wyczy1"), Named<QAction>("ToolButton4"),
-                             Named<QAction>("Zapiszdopliku1"), Named<QAction>("ToolButton2"), Named<QAction>("Drukuj1"), Named<QAction>("ToolButton5"),
+    for (QAction* command : {Named<QAction>("ToolButton1"), Named<QAction>("Przelicz1"), Named<QAction>("ToolButton3"),
+                             Named<QAction>("Wyczy1"), Named<QAction>("ToolButton4"), Named<QAction>("Zapiszdopliku1"),
+                             Named<QAction>("ToolButton2"), Named<QAction>("Drukuj1"), Named<QAction>("ToolButton5"),
                              Named<QAction>("Nowewartoci1")}) {
       if (!command->isEnabled()) return false;
     }

@@ -107,9 +107,7 @@ const TypingCase kScaleFieldCases[] = {
        Press(f, Qt::Key_Backspace);
      },
      "12"},
-    {"Shift+Insert pastes without filtering",
-     [](QWidget* f) { Press(f, Qt::Key_Insert, Qt::ShiftModifier); },
-     "-5"},
+    {"Shift+Insert pastes without filtering", [](QWidget* f) { Press(f, Qt::Key_Insert, Qt::ShiftModifier); }, "-5"},
 };
 
 TEST_F(TypingTest, ScaleFieldsAcceptDigitsOnly) {

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "widgets/component_lookup.h"
-#include "widgets/component_properties.h"
 #include "lang/translator.h"
 #include "widgets/caption_panel.h"
+#include "widgets/component_lookup.h"
+#include "widgets/component_properties.h"
 #include "widgets/new_component.h"
 #include "widgets/save_dialog.h"
 
@@ -95,13 +95,13 @@ struct PropertyCase {
 };
 
 constexpr PropertyCase kProperties[] = {
-    {"Panel1", "Caption", true},      {"Panel1", "Hint", true},        {"Panel1", "Text", false},
-    {"GroupBox1", "Caption", true},   {"GroupBox1", "Filter", false},  {"Label1", "Caption", true},
-    {"Label1", "Text", false},        {"Edit1", "Text", true},         {"Edit1", "Hint", true},
-    {"Edit1", "Caption", false},      {"ToolBar1", "Caption", true},   {"ToolBar1", "Hint", true},
-    {"ToolButton1", "Caption", true}, {"ToolButton1", "Hint", true},   {"ToolButton1", "Text", false},
-    {"Opcje1", "Caption", true},      {"Opcje1", "Filter", false},     {"Przelicz1", "Hint", true},
-    {"Przelicz1", "Filter", false},   {"MainMenu1", "Caption", false}, {"MainMenu1", "Filter", false},
+    {"Panel1", "Caption", true},      {"Panel1", "Hint", true},          {"Panel1", "Text", false},
+    {"GroupBox1", "Caption", true},   {"GroupBox1", "Filter", false},    {"Label1", "Caption", true},
+    {"Label1", "Text", false},        {"Edit1", "Text", true},           {"Edit1", "Hint", true},
+    {"Edit1", "Caption", false},      {"ToolBar1", "Caption", true},     {"ToolBar1", "Hint", true},
+    {"ToolButton1", "Caption", true}, {"ToolButton1", "Hint", true},     {"ToolButton1", "Text", false},
+    {"Opcje1", "Caption", true},      {"Opcje1", "Filter", false},       {"Przelicz1", "Hint", true},
+    {"Przelicz1", "Filter", false},   {"MainMenu1", "Caption", false},   {"MainMenu1", "Filter", false},
     {"SaveDialog1", "Filter", true},  {"SaveDialog1", "Caption", false},
 };
 
@@ -174,9 +174,8 @@ struct NameCase {
 };
 
 constexpr NameCase kNames[] = {
-    {"Memo1", "memo1", true},   {"MEMO1", "Memo1", true},      {"Memo1", "Memo2", false},
-    {"Memo1", "Memo10", false}, {"Jzyk1", "JZYK1", true},      {"\xc3\x84x", "\xc3\xa4x", false},
-    {"a", "A", true},           {"@", "`", false},
+    {"Memo1", "memo1", true}, {"MEMO1", "Memo1", true},          {"Memo1", "Memo2", false}, {"Memo1", "Memo10", false},
+    {"Jzyk1", "JZYK1", true}, {"\xc3\x84x", "\xc3\xa4x", false}, {"a", "A", true},          {"@", "`", false},
 };
 
 TEST_F(TranslatorTest, NamesCompareWithoutRegardToTheCaseOfAToZ) {
