@@ -6,9 +6,19 @@
 PRIVATE_DISPLAY_PID=""
 
 start_private_display() {
+  local size="$1" attempt
+  for attempt in 1 2 3; do
+    start_xvfb "$size" && return 0
+    stop_private_display
+  done
+  echo "no private X display could be started" >&2
+  return 1
+}
+
+# One try: Xvfb picks a free display number itself and writes it to the pipe;
+# the display counts once a client gets an answer from it.
+start_xvfb() {
   local size="$1" fifo n
-  # Xvfb picks a free display number itself and writes it to the pipe once
-  # it accepts connections.
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -16,12 +26,16 @@ start_private_display() {
   n=""
   read -r -t 20 n <"$fifo" || true
   rm -f "$fifo"
-  if [[ -z "$n" ]]; then
-    echo "no private X display could be started" >&2
-    stop_private_display
-    return 1
-  fi
-  export DISPLAY=":$n"
+  [[ -n "$n" ]] || return 1
+  for _ in $(seq 1 50); do
+    if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill -0 "$PRIVATE_DISPLAY_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 stop_private_display() {

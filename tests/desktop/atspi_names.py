@@ -53,13 +53,16 @@ def check(condition, message):
 
 
 PROGRAM = None
+# The exit status when the program could not even start on the display.
+NOT_STARTED = 75
 
 
 def wait_for(find, what):
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
         if PROGRAM is not None and PROGRAM.poll() is not None:
-            raise SystemExit(f"the program ended with status {PROGRAM.returncode} before {what} was found")
+            print(f"the program ended with status {PROGRAM.returncode} before {what} was found")
+            raise SystemExit(NOT_STARTED)
         found = find()
         if found is not None:
             return found

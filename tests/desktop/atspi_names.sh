@@ -18,9 +18,18 @@ done
 # shellcheck source=scripts/private_display.sh
 source "$HERE/../../scripts/private_display.sh"
 trap stop_private_display EXIT
-start_private_display 1280x1024
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-PYTHONDONTWRITEBYTECODE=1 dbus-run-session -- "$PYTHON" "$HERE/atspi_names.py" "$PROGRAM"
+# Now and then a freshly started Xvfb turns the program's first connection
+# away (status 75 from the check); the check then runs again on a new display.
+for attempt in 1 2 3; do
+  start_private_display 1280x1024
+  status=0
+  PYTHONDONTWRITEBYTECODE=1 dbus-run-session -- "$PYTHON" "$HERE/atspi_names.py" "$PROGRAM" || status=$?
+  stop_private_display
+  [[ $status -eq 75 ]] || exit "$status"
+  echo "the program could not connect to the display; trying again ($attempt)"
+done
+exit 1
