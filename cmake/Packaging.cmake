@@ -88,6 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # loads at run time for the toolbar, menu and program icons.
 if(TARVENIX_BUILD_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+  # Qt's own dialog texts in German and Polish.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 include(CPack)
