@@ -64,7 +64,7 @@ class FileDescriptor {
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
   // Closes now: a file system may report a failed write only here.
-  bool Close() {
+  bool close() {
     const int fd = fd_;
     fd_ = -1;
     return ::close(fd) == 0 || errno == EINTR;
@@ -132,7 +132,7 @@ InPlaceWrite WriteInPlace(const QString& fileName, const QByteArray& bytes) {
     const InPlaceWrite replaced = ReplaceRegularFile(file.get(), old, bytes);
     if (replaced.outcome != InPlaceWrite::kWritten) return replaced;
   }
-  if (!file.Close()) return Failed(InPlaceWrite::kWriteFailed, errno);
+  if (!file.close()) return Failed(InPlaceWrite::kWriteFailed, errno);
   return {};
 }
 
