@@ -10,6 +10,8 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include "ui/stepped_job.h"
+
 namespace tarvenix {
 
 class BusyIndicator : public QObject {
@@ -18,11 +20,10 @@ class BusyIndicator : public QObject {
  public:
   BusyIndicator(QStatusBar& bar, QList<QAction*> commands, QObject* parent);
 
-  // Follows the Busy and Progress signals of a stepped job.
-  template <class Job>
-  void follow(Job& job) {
-    connect(&job, &Job::busy, this, &BusyIndicator::setBusy);
-    connect(&job, &Job::progress, this, &BusyIndicator::setProgress);
+  // Follows the busy and progress signals of a stepped job.
+  void follow(SteppedJob& job) {
+    connect(&job, &SteppedJob::busy, this, &BusyIndicator::setBusy);
+    connect(&job, &SteppedJob::progress, this, &BusyIndicator::setProgress);
   }
 
   bool isBusy() const { return busyJobs_ > 0; }

@@ -1,12 +1,10 @@
 #include "ui/stepped_calculation.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/error.h"
 #include "ui/append_lines.h"
-#include "ui/error_guard.h"
 
 namespace tarvenix {
 
@@ -17,7 +15,8 @@ constexpr std::size_t kGroupLines = 8192;
 
 }  // namespace
 
-SteppedCalculation::SteppedCalculation(QPlainTextEdit& results, QObject* parent) : QObject(parent), results_(results) {}
+SteppedCalculation::SteppedCalculation(QPlainTextEdit& results, QObject* parent)
+    : SteppedJob(parent), results_(results) {}
 
 void SteppedCalculation::start(const CalculationRun& run, std::string input) {
   if (running()) return;
@@ -26,11 +25,7 @@ void SteppedCalculation::start(const CalculationRun& run, std::string input) {
   lines_ = SplitInputLineViews(input_);
   next_ = 0;
   AppendJoinedLines(results_, QString::fromStdString(run_->Header()));
-  if (!advance(inCommandMs_)) return;
-  continuing_ = true;
-  emit busy(true);
-  emit progress(percent());
-  QTimer::singleShot(0, this, &SteppedCalculation::carryOn);
+  runSteps();
 }
 
 bool SteppedCalculation::advance(qint64 budgetMs) {
@@ -78,24 +73,13 @@ void SteppedCalculation::appendOutput() {
   output_.clear();
 }
 
-void SteppedCalculation::carryOn() {
-  RunGuarded([this] {
-    if (!advance(betweenEventsMs_)) return;
-    emit progress(percent());
-    QTimer::singleShot(0, this, &SteppedCalculation::carryOn);
-  });
-}
-
 void SteppedCalculation::finish() {
   run_.reset();
   lines_ = {};
   input_ = {};
   group_ = {};
   output_ = {};
-  if (continuing_) {
-    continuing_ = false;
-    emit busy(false);
-  }
+  stepsEnded();
 }
 
 }  // namespace tarvenix

@@ -1,7 +1,6 @@
 #include "ui/stepped_paste.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 
 namespace tarvenix {
 
@@ -23,7 +22,7 @@ qsizetype EndOfPiece(const QString& text, qsizetype from) {
 
 }  // namespace
 
-SteppedPaste::SteppedPaste(QObject* parent) : QObject(parent) {}
+SteppedPaste::SteppedPaste(QObject* parent) : SteppedJob(parent) {}
 
 void SteppedPaste::paste(QPlainTextEdit& list, QString text) {
   if (running() || text.isEmpty()) return;
@@ -31,12 +30,8 @@ void SteppedPaste::paste(QPlainTextEdit& list, QString text) {
   text_ = std::move(text);
   done_ = 0;
   cursor_ = list.textCursor();
-  if (!advance(inCommandMs_)) return;
-  continuing_ = true;
-  list.setReadOnly(true);
-  emit busy(true);
-  emit progress(percent());
-  QTimer::singleShot(0, this, &SteppedPaste::carryOn);
+  runSteps();
+  if (running()) list.setReadOnly(true);
 }
 
 bool SteppedPaste::advance(qint64 budgetMs) {
@@ -60,25 +55,16 @@ bool SteppedPaste::advance(qint64 budgetMs) {
   return false;
 }
 
-void SteppedPaste::carryOn() {
-  if (!advance(betweenEventsMs_)) return;
-  emit progress(percent());
-  QTimer::singleShot(0, this, &SteppedPaste::carryOn);
-}
-
 void SteppedPaste::finish() {
   if (!list_.isNull()) {
-    if (continuing_) list_->setReadOnly(false);
+    if (continuing()) list_->setReadOnly(false);
     list_->setTextCursor(cursor_);
     list_->ensureCursorVisible();
   }
   list_.clear();
   text_.clear();
   cursor_ = QTextCursor();
-  if (continuing_) {
-    continuing_ = false;
-    emit busy(false);
-  }
+  stepsEnded();
 }
 
 int SteppedPaste::percent() const { return static_cast<int>(done_ * 100 / std::max<qsizetype>(text_.size(), 1)); }

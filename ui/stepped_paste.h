@@ -1,20 +1,19 @@
 #pragma once
-// Pasting into the input list, in steps for a long text: a paste that ends
-// within a moment ends inside the key press; a longer one goes on between
-// the window's events, so that the window keeps painting and can show how
-// far it got, while the list takes no other input. The list ends up as after
+// Pasting into the input list, in steps for a long text (see SteppedJob);
+// while a paste goes on after its key press the list takes no other input. The list ends up as after
 // one plain paste: the selection replaced by the text, one undo step, the
 // caret after the text.
 
-#include <QObject>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
 #include <QTextCursor>
 
+#include "ui/stepped_job.h"
+
 namespace tarvenix {
 
-class SteppedPaste : public QObject {
+class SteppedPaste : public SteppedJob {
   Q_OBJECT
 
  public:
@@ -24,36 +23,19 @@ class SteppedPaste : public QObject {
   // goes on.
   void paste(QPlainTextEdit& list, QString text);
 
-  // How long a job may take inside its command before it goes on from the
-  // event loop, and how long each later step takes.
-  void setStepTimes(qint64 inCommandMs, qint64 betweenEventsMs) {
-    inCommandMs_ = inCommandMs;
-    betweenEventsMs_ = betweenEventsMs;
-  }
-
   bool running() const { return !list_.isNull(); }
-
- signals:
-  // A paste goes on after the key press (true), or has ended (false).
-  void busy(bool busy);
-  // How far a paste that goes on has got, 0..100.
-  void progress(int percent);
 
  private:
   // Inserts pieces of the text for about `budgetMs` milliseconds; ends the
   // paste when all is in. True while the paste goes on.
-  bool advance(qint64 budgetMs);
-  void carryOn();
+  bool advance(qint64 budgetMs) override;
   void finish();
-  int percent() const;
+  int percent() const override;
 
   QPointer<QPlainTextEdit> list_;
   QString text_;
   qsizetype done_ = 0;
   QTextCursor cursor_;
-  bool continuing_ = false;
-  qint64 inCommandMs_ = 300;
-  qint64 betweenEventsMs_ = 80;
 };
 
 }  // namespace tarvenix
