@@ -59,7 +59,7 @@ void InstallCommandShortcuts(QWidget& window) {
   QList<QKeySequence> all;
   for (const CommandShortcut& shortcut : CommandShortcuts) {
     const QList<QKeySequence> keys = ShortcutKeys(shortcut);
-    if (auto* item = qobject_cast<QAction*>(FindComponent(window, QLatin1String(shortcut.item)))) {
+    if (auto* item = FindComponentAs<QAction>(window, shortcut.item)) {
       item->setShortcuts(keys);
       item->setShortcutContext(Qt::WindowShortcut);
     }

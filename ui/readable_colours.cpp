@@ -83,7 +83,7 @@ class ReadableColour : public QObject {
 
 void Keep(QWidget& window, std::span<const ColourRule> rules) {
   for (const ColourRule& rule : rules) {
-    if (auto* widget = qobject_cast<QWidget*>(FindComponent(window, QLatin1String(rule.component)))) {
+    if (auto* widget = FindComponentAs<QWidget>(window, rule.component)) {
       new ReadableColour(*widget, rule);
     }
   }

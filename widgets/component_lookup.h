@@ -15,4 +15,11 @@ bool SameComponentName(const QString& a, const QString& b);
 // the order they were added.
 QObject* FindComponent(const QObject& owner, const QString& name);
 
+// The same, as a `Component`: nullptr when there is none of that name or it
+// is of another kind.
+template <class Component>
+Component* FindComponentAs(const QObject& owner, const char* name) {
+  return qobject_cast<Component*>(FindComponent(owner, QLatin1String(name)));
+}
+
 }  // namespace tarvenix

@@ -29,7 +29,7 @@ QString InputText() {
 
 template <class Component>
 Component& Named(const QObject& window, const char* name) {
-  return *qobject_cast<Component*>(tarvenix::FindComponent(window, QLatin1String(name)));
+  return *tarvenix::FindComponentAs<Component>(window, name);
 }
 
 }  // namespace

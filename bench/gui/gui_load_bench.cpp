@@ -34,7 +34,7 @@ QString InputText(int lines) {
 // Lets the window handle events until the commands are available again.
 template <class Component>
 Component& Named(const QObject& window, const char* name) {
-  return *qobject_cast<Component*>(tarvenix::FindComponent(window, QLatin1String(name)));
+  return *tarvenix::FindComponentAs<Component>(window, name);
 }
 
 void WaitUntilIdle(tarvenix::MainWindow& form) {

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
   form.setBannerStore(&store);
   form.setAboutBox(&about);
   const auto named = [&form]<class Component>(const char* name) {
-    return qobject_cast<Component*>(tarvenix::FindComponent(form, QLatin1String(name)));
+    return tarvenix::FindComponentAs<Component>(form, name);
   };
   if (options.contains("--polish")) form.selectLanguage(tarvenix::kPolish);
   if (options.contains("--german")) form.selectLanguage(tarvenix::kGerman);

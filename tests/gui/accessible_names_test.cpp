@@ -30,14 +30,13 @@ QString AccessibleText(QObject* control, QAccessible::Text text) {
 // The controls a user reaches with the keyboard, the pointer or a screen
 // reader's review: the toolbar buttons by their faces.
 QList<QWidget*> Controls(MainWindow& form) {
-  const auto named = [&form](const char* name) { return FindComponent(form, QLatin1String(name)); };
   QList<QWidget*> controls;
   for (const char* name : {"ComboBox1", "ComboBox2", "Edit1", "Edit2", "Memo1", "Memo2", "Memo3", "Memo4", "Image1"}) {
-    controls << qobject_cast<QWidget*>(named(name));
+    controls << FindComponentAs<QWidget>(form, name);
   }
-  auto* toolBar = qobject_cast<QToolBar*>(named("ToolBar1"));
+  auto* toolBar = FindComponentAs<QToolBar>(form, "ToolBar1");
   for (const char* name : {"ToolButton5", "ToolButton1", "ToolButton2", "ToolButton4", "ToolButton3"}) {
-    controls << toolBar->widgetForAction(qobject_cast<QAction*>(named(name)));
+    controls << toolBar->widgetForAction(FindComponentAs<QAction>(form, name));
   }
   return controls;
 }

@@ -51,11 +51,11 @@ class MainWindowTest : public ::testing::Test {
   // The component of the main window, or of the about box, with that object name.
   template <class Component>
   Component* Named(const char* name) const {
-    return qobject_cast<Component*>(FindComponent(*form, QLatin1String(name)));
+    return FindComponentAs<Component>(*form, name);
   }
   template <class Component>
   Component* AboutNamed(const char* name) const {
-    return qobject_cast<Component*>(FindComponent(*aboutBox, QLatin1String(name)));
+    return FindComponentAs<Component>(*aboutBox, name);
   }
 
   QStringList Lines(const QString& text) const { return text.split(u'\n'); }
