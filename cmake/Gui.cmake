@@ -11,9 +11,6 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# A header of a higher layer included from a lower one stops the build.
-include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
-
 # The pictures of the toolbar, the menu and the banners. Their objects go into
 # every program linking the banners layer (or a layer above it), so the
 # resources register themselves without an explicit initialisation call.
@@ -39,7 +36,6 @@ if(TARVENIX_BUILD_TESTS)
       DISCOVERY_MODE PRE_TEST
     )
   endfunction()
-  add_subdirectory(tests/layers)
   add_subdirectory(tests/lang)
   add_subdirectory(tests/banners)
   add_subdirectory(tests/gui)

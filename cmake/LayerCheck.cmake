@@ -1,11 +1,18 @@
-# Runs check_layers.cmake over the source tree before the window layers
-# build, and again whenever a source file of a layer changes.
-set(TARVENIX_LAYERS core widgets lang banners ui app)
+# Runs check_layers.cmake over the source tree when the project is configured,
+# and again before anything builds whenever a source file of a checked folder
+# changes, whichever parts of the project are switched on.
+set(TARVENIX_CHECKED_FOLDERS core cli widgets lang banners ui app)
 set(layer_globs "")
-foreach(layer IN LISTS TARVENIX_LAYERS)
-  list(APPEND layer_globs ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
+foreach(folder IN LISTS TARVENIX_CHECKED_FOLDERS)
+  list(APPEND layer_globs ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
 endforeach()
 file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS ${layer_globs})
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
+                RESULT_VARIABLE layer_check_result ERROR_VARIABLE layer_check_output)
+if(NOT layer_check_result EQUAL 0)
+  message(FATAL_ERROR "${layer_check_output}")
+endif()
 
 set(layer_stamp ${PROJECT_BINARY_DIR}/layer_check.stamp)
 add_custom_command(
@@ -13,6 +20,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${layer_stamp}
   DEPENDS ${layer_sources} ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
-  COMMENT "Checking that no include reaches up a layer"
+  COMMENT "Checking that every include keeps to the layers"
   VERBATIM)
-add_custom_target(tarvenix_layer_check DEPENDS ${layer_stamp})
+# Every library of the project depends on this target (see core/ and cli/),
+# so a broken rule stops the build before anything compiles.
+add_custom_target(tarvenix_layer_check ALL DEPENDS ${layer_stamp})

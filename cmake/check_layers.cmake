@@ -1,33 +1,74 @@
-# Checks that no source file includes a project header from a layer above
-# its own. Usage: cmake -DROOT=<source tree> -P check_layers.cmake
-# Each folder may include headers from the folders listed before it and from
-# itself; the list runs from the bottom layer to the top.
+# Checks that no source file includes a project header from a folder its own
+# folder may not use. Usage: cmake -DROOT=<source tree> -P check_layers.cmake
+#
+# The rule book, one line a folder: the folder, then the folders it may
+# include from besides itself. The core stands alone; the tool sits beside it;
+# the window's layers run from widgets/ at the bottom to app/ at the top, each
+# using only the ones below it. Tests, benchmarks and the fuzz target may use
+# anything and are not checked.
+#
+# Every spelling of an include is judged: "ui/main_window.h",
+# <ui/main_window.h> and "../ui/main_window.h" (a path relative to the
+# including file is resolved first).
+cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_layers.cmake")
 endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-set(layers core widgets lang banners ui app)
+set(rules
+  "core:"
+  "cli:core"
+  "widgets:core"
+  "lang:core widgets"
+  "banners:core widgets lang"
+  "ui:core widgets lang banners"
+  "app:core widgets lang banners ui")
+
+set(folders "")
+foreach(rule IN LISTS rules)
+  string(REGEX REPLACE ":.*$" "" folder "${rule}")
+  string(REGEX REPLACE "^[^:]*:" "" uses "${rule}")
+  string(REPLACE " " ";" uses "${uses}")
+  list(APPEND folders ${folder})
+  set(uses_${folder} ${folder} ${uses})
+endforeach()
+
+# The folder of the tree that an include names, or "" when it names none.
+function(included_folder source header out)
+  get_filename_component(source_dir "${source}" DIRECTORY)
+  if(header MATCHES "^\\.\\.?/" OR EXISTS "${source_dir}/${header}")
+    get_filename_component(target "${source_dir}/${header}" ABSOLUTE)
+    file(RELATIVE_PATH target "${ROOT}" "${target}")
+  else()
+    set(target "${header}")
+  endif()
+  if(target MATCHES "^([^/.][^/]*)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
 
 set(faults "")
-set(allowed "")
-foreach(layer IN LISTS layers)
-  list(APPEND allowed ${layer})
-  file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
-      string(REGEX REPLACE "/.*$" "" folder "${header}")
-      list(FIND layers ${folder} position)
-      list(FIND allowed ${folder} permitted)
-      if(position GREATER_EQUAL 0 AND permitted LESS 0)
+      string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" header "${line}")
+      included_folder("${source}" "${header}" target)
+      if(target STREQUAL "" OR NOT target IN_LIST folders)
+        continue()
+      endif()
+      if(NOT target IN_LIST uses_${folder})
         file(RELATIVE_PATH name "${ROOT}" "${source}")
-        string(APPEND faults "\n  ${name} includes ${header} (layer ${folder} is above ${layer})")
+        string(APPEND faults "\n  ${name} includes ${header} (${folder}/ may not use ${target}/)")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Includes that reach up a layer:${faults}")
+  message(FATAL_ERROR "Includes that break the layers:${faults}")
 endif()

@@ -16,6 +16,8 @@ PACKAGE_PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
+  # The format check.
+  clang-format
   # The package test: the package itself, its checkers and man.
   "${PACKAGE_PACKAGES[@]}" lintian appstream man-db
   # The screen-reader check on a private X display.

@@ -1,0 +1,3 @@
+// The tool includes a window layer.
+#include "core/units.h"
+#include "widgets/save_dialog.h"

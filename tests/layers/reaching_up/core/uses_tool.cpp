@@ -1,0 +1,3 @@
+// The core includes the tool that stands beside it.
+#include "cli/options.h"
+#include "core/units.h"

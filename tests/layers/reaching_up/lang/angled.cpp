@@ -1,0 +1,3 @@
+// The same reach up, spelt with angle brackets.
+#include <ui/about_box.h>
+#include <QtWidgets/QWidget>

@@ -1,0 +1,3 @@
+// The same reach up, spelt relative to this file.
+#include "../ui/save_results.h"
+#include "../widgets/component_lookup.h"
