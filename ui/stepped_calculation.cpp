@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
-#include "core/error.h"
 #include "ui/append_lines.h"
 
 namespace tarvenix {
@@ -32,7 +31,9 @@ bool SteppedCalculation::advance(qint64 budgetMs) {
   bool ended = false;
   try {
     ended = step(budgetMs);
-  } catch (const Error&) {
+  } catch (...) {
+    // However a step fails (a fault in the calculation, no memory left), the
+    // run ends with it, so the window's commands come back.
     finish();
     throw;
   }
@@ -54,7 +55,7 @@ bool SteppedCalculation::step(qint64 budgetMs) {
                   lines_.begin() + static_cast<std::ptrdiff_t>(end));
     try {
       run_->AppendResults(group_, output_);
-    } catch (const Error&) {
+    } catch (...) {
       appendOutput();  // the lines before the fault
       throw;
     }

@@ -35,6 +35,19 @@ void SteppedPaste::paste(QPlainTextEdit& list, QString text) {
 }
 
 bool SteppedPaste::advance(qint64 budgetMs) {
+  try {
+    if (pastePieces(budgetMs)) return true;
+  } catch (...) {
+    // However a step fails (no memory left), the paste ends with it and the
+    // list takes keys again.
+    finish();
+    throw;
+  }
+  finish();
+  return false;
+}
+
+bool SteppedPaste::pastePieces(qint64 budgetMs) {
   QElapsedTimer clock;
   clock.start();
   // At least one piece a step, however short the step.
@@ -50,9 +63,7 @@ bool SteppedPaste::advance(qint64 budgetMs) {
     done_ = end;
     if (clock.elapsed() >= budgetMs) break;
   }
-  if (done_ < text_.size() && !list_.isNull()) return true;
-  finish();
-  return false;
+  return done_ < text_.size() && !list_.isNull();
 }
 
 void SteppedPaste::finish() {

@@ -29,6 +29,8 @@ class SteppedPaste : public SteppedJob {
   // Inserts pieces of the text for about `budgetMs` milliseconds; ends the
   // paste when all is in. True while the paste goes on.
   bool advance(qint64 budgetMs) override;
+  // Pastes pieces for about `budgetMs` milliseconds; true while text is left.
+  bool pastePieces(qint64 budgetMs);
   void finish();
   int percent() const override;
 

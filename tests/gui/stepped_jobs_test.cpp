@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/calculation_run.h"
+#include "failing_allocation.h"
 #include "field_typing.h"
 #include "main_window_fixture.h"
 #include "ui/paste_guard.h"
@@ -105,6 +106,30 @@ TEST_F(SteppedJobsTest, AFaultLateInALongRunKeepsTheLinesBeforeItAndShowsTheErro
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(closer.Seen().text, QString::fromStdString(*error) + ".");
   EXPECT_TRUE(CommandsAvailable());
+}
+
+TEST_F(SteppedJobsTest, RunningOutOfMemoryInALongRunEndsItAndShowsTheError) {
+  // Short lines first, then long ones: the run's output needs more memory
+  // when it reaches them.
+  const QString input = ManyLines() + u'\n' + QStringList(kLines, QString(200, u'0') + "1.5").join(u'\n');
+  Named<QPlainTextEdit>("Memo1")->setPlainText(input);
+  Named<QComboBox>("ComboBox2")->setCurrentIndex(2);
+  const ErrorBoxCloser closer;
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  ASSERT_TRUE(run->running());
+  FailNextAllocationOfAtLeast(512 * 1024);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Seen().shown; }, 60000));
+  EXPECT_TRUE(AllocationFailed());
+  EXPECT_FALSE(run->running());
+  EXPECT_TRUE(CommandsAvailable());
+  // The lines before the failing group stay.
+  EXPECT_TRUE(UninterruptedRun(input, "1").startsWith(Named<QPlainTextEdit>("Memo2")->toPlainText()));
+  // The next run starts and ends as usual.
+  Named<QPlainTextEdit>("Memo2")->clear();
+  Named<QPlainTextEdit>("Memo1")->setPlainText("5");
+  ClickToolButton(Named<QAction>("ToolButton1"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !run->running(); }, 60000));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), UninterruptedRun("5", "1"));
 }
 
 TEST_F(SteppedJobsTest, ALongPasteEndsAsOnePlainPaste) {
