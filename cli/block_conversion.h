@@ -23,6 +23,10 @@ struct BlockResult {
   std::optional<std::string> fault;  // the fault that ended the run in this block
 };
 
+// Splits `text` into lines at LF, CR LF and CR; an empty rest after the last
+// break is no line.
+void SplitBlockLines(std::string_view text, std::vector<std::string_view>& lines);
+
 // Splits `text` into lines at LF, CR LF and CR (an empty rest after the last
 // break is no line) and converts them. On a fault the result holds the lines
 // before the faulty one, and only the skipped lines before it.

@@ -1,8 +1,10 @@
 #include "cli/options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
 #include <string_view>
 
 #include "core/parse_integer.h"
@@ -12,6 +14,9 @@ namespace tarvenix::cli {
 namespace {
 
 constexpr unsigned kMostJobs = 256;
+constexpr unsigned kFinestFraction = 256;
+// getopt_long's answer for the long option in row i of the table.
+constexpr int kRowAnswer = 256;
 
 std::string_view TrimBlanks(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
@@ -22,141 +27,213 @@ std::string_view TrimBlanks(std::string_view text) {
 // A scale text with a line break would split the header into two lines.
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-// Reads the command line left to right; the first problem stops it.
+// A whole number from 1 to `most`, nothing else.
+std::optional<unsigned> WholeNumber(const std::string& value, unsigned most) {
+  unsigned number = 0;
+  const char* const end = value.data() + value.size();
+  const auto [rest, problem] = std::from_chars(value.data(), end, number);
+  if (problem != std::errc() || rest != end || number == 0 || number > most) return std::nullopt;
+  return number;
+}
+
+// Reads the command line with getopt_long: long options, their unambiguous
+// prefixes and the short forms, in any order among the files; "--" ends the
+// options. The first problem stops it.
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& args) : args_(args) {}
 
-  ParsedOptions Run() {
-    bool optionsEnded = false;
-    for (pos_ = 0; pos_ < args_.size() && error_.empty(); ++pos_) {
-      const std::string& arg = args_[pos_];
-      if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-        options_.files.push_back(arg);
-      } else if (arg == "--") {
-        optionsEnded = true;
-      } else {
-        Option(arg);
-      }
-    }
-    if (error_.empty() && scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
-      error_ = "--scale cannot be combined with --numerator or --denominator";
-    }
-    if (!error_.empty()) return {std::nullopt, error_};
-    return {options_, {}};
-  }
+  ParsedOptions Run();
 
  private:
-  void Option(const std::string& arg) {
-    const std::size_t eq = arg.find('=');
-    const std::string name = arg.substr(0, eq);
-    std::optional<std::string> inlineValue;
-    if (eq != std::string::npos) inlineValue = arg.substr(eq + 1);
+  // One option: its long name, its short letter (0: none), whether it takes a
+  // value, and what it does with it.
+  struct Row {
+    const char* name;
+    char shortName;
+    bool takesValue;
+    void (*apply)(Parser& parser, const std::string& value);
+  };
 
-    struct Flag {
-      std::string_view name;
-      bool Options::*field;
-    };
-    static constexpr std::array<Flag, 6> kFlags = {{{"--help", &Options::help},
-                                                    {"-h", &Options::help},
-                                                    {"--version", &Options::version},
-                                                    {"-V", &Options::version},
-                                                    {"--strict", &Options::strict},
-                                                    {"--no-header", &Options::noHeader}}};
-    for (const Flag& flag : kFlags) {
-      if (name == flag.name) {
-        if (inlineValue) {
-          error_ = "option " + name + " takes no value";
-        } else {
-          options_.*(flag.field) = true;
-        }
-        return;
-      }
-    }
+  static const std::array<Row, 15> kRows;
 
-    using Setter = std::function<void(Parser&, const std::string&)>;
-    static const std::array<std::pair<std::string_view, Setter>, 6> kValued = {{
-        {"--from", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
-        {"--to", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
-        {"--scale", [](Parser& p, const std::string& v) { p.SetScale(v); }},
-        {"--numerator",
-         [](Parser& p, const std::string& v) {
-           p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator");
-         }},
-        {"--denominator",
-         [](Parser& p, const std::string& v) {
-           p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator");
-         }},
-        {"--jobs", [](Parser& p, const std::string& v) { p.SetJobs(v); }},
-    }};
-    for (const auto& [optionName, setter] : kValued) {
-      if (name != optionName) continue;
-      if (inlineValue) {
-        setter(*this, *inlineValue);
-      } else if (pos_ + 1 < args_.size()) {
-        setter(*this, args_[++pos_]);  // taken as it is, also when empty or starting with "-"
-      } else {
-        error_ = "option " + name + " needs a value";
-      }
-      return;
-    }
-    error_ = "unknown option " + arg;
-  }
-
-  void SetUnit(const std::string& value, UnitIndex& unit, const char* option) {
-    const auto index = UnitByName(value);
-    if (!index) {
-      error_ = std::string(option) + ": unknown unit \"" + value + "\" (use " + AcceptedUnitNames() + ")";
-      return;
-    }
-    unit = *index;
-  }
-
-  // "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
-  void SetScale(const std::string& value) {
-    const std::size_t separator = value.find_first_of("/:");
-    const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
-    const std::string_view denominator =
-        separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
-    if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) ||
-        HasLineBreak(value)) {
-      const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
-      error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
-      return;
-    }
-    options_.numeratorText = numerator;
-    options_.denominatorText = denominator;
-    scaleGiven_ = true;
-  }
-
-  void SetScaleText(const std::string& value, std::string& text, bool& given, const char* option) {
-    if (HasLineBreak(value)) {
-      error_ = std::string(option) + ": a scale text cannot hold a line break";
-      return;
-    }
-    text = value;
-    given = true;
-  }
-
-  void SetJobs(const std::string& value) {
-    unsigned jobs = 0;
-    const char* const end = value.data() + value.size();
-    const auto [rest, problem] = std::from_chars(value.data(), end, jobs);
-    if (problem != std::errc() || rest != end || jobs == 0 || jobs > kMostJobs) {
-      error_ = "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs);
-      return;
-    }
-    options_.jobs = jobs;
-  }
+  std::string Problem(int answer, std::string_view arg) const;
+  void SetUnit(const std::string& value, UnitIndex& unit, const char* option);
+  void SetScale(const std::string& value);
+  void SetScaleText(const std::string& value, std::string& text, bool& given, const char* option);
+  void SetJobs(const std::string& value);
+  void SetFraction(const std::string& value);
+  void SetFormat(const std::string& value);
+  void CheckCombinations();
 
   const std::vector<std::string>& args_;
-  std::size_t pos_ = 0;
   Options options_;
   std::string error_;
   bool scaleGiven_ = false;
   bool numeratorGiven_ = false;
   bool denominatorGiven_ = false;
 };
+
+// Every option, one row each.
+const std::array<Parser::Row, 15> Parser::kRows = {{
+    {"from", 'f', true, [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
+    {"to", 't', true, [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
+    {"scale", 's', true, [](Parser& p, const std::string& v) { p.SetScale(v); }},
+    {"numerator", 0, true,
+     [](Parser& p, const std::string& v) {
+       p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator");
+     }},
+    {"denominator", 0, true,
+     [](Parser& p, const std::string& v) {
+       p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator");
+     }},
+    {"jobs", 'j', true, [](Parser& p, const std::string& v) { p.SetJobs(v); }},
+    {"strict", 0, false, [](Parser& p, const std::string&) { p.options_.strict = true; }},
+    {"no-header", 0, false, [](Parser& p, const std::string&) { p.options_.noHeader = true; }},
+    {"read-units", 0, false, [](Parser& p, const std::string&) { p.options_.readUnits = true; }},
+    {"decimal-comma", 0, false, [](Parser& p, const std::string&) { p.options_.decimalComma = true; }},
+    {"fraction", 0, true, [](Parser& p, const std::string& v) { p.SetFraction(v); }},
+    {"format", 0, true, [](Parser& p, const std::string& v) { p.SetFormat(v); }},
+    {"values-only", 0, false, [](Parser& p, const std::string&) { p.options_.valuesOnly = true; }},
+    {"help", 'h', false, [](Parser& p, const std::string&) { p.options_.help = true; }},
+    {"version", 'V', false, [](Parser& p, const std::string&) { p.options_.version = true; }},
+}};
+
+ParsedOptions Parser::Run() {
+  // getopt_long reorders the arguments it is given: hand it copies.
+  std::vector<std::string> copies(args_.begin(), args_.end());
+  std::string programName = "tarvenix-calc";
+  std::vector<char*> argv{programName.data()};
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size() - 1);
+
+  std::string shortOptions = ":";  // a missing value answers ':', not '?'
+  std::vector<option> longOptions;
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const Row& row = kRows[i];
+    longOptions.push_back(
+        {row.name, row.takesValue ? required_argument : no_argument, nullptr, kRowAnswer + static_cast<int>(i)});
+    if (row.shortName == 0) continue;
+    shortOptions += row.shortName;
+    if (row.takesValue) shortOptions += ':';
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  opterr = 0;  // the messages are ours
+  optind = 0;  // starts getopt afresh
+  while (error_.empty()) {
+    const int answer = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (answer == -1) break;
+    if (answer == '?' || answer == ':') {
+      error_ = Problem(answer, argv[optind - 1]);
+      break;
+    }
+    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const Row& r) {
+      return answer == kRowAnswer + (&r - kRows.data()) || (r.shortName != 0 && answer == r.shortName);
+    });
+    row->apply(*this, row->takesValue ? std::string(optarg) : std::string());
+  }
+  if (error_.empty()) {
+    options_.files.assign(argv.begin() + optind, argv.begin() + argc);
+    CheckCombinations();
+  }
+  if (!error_.empty()) return {std::nullopt, error_};
+  return {options_, {}};
+}
+
+// The message for what getopt_long refused in `arg`.
+std::string Parser::Problem(int answer, std::string_view arg) const {
+  const auto name = [](int option) {
+    return option >= kRowAnswer ? std::string("--") + kRows[static_cast<std::size_t>(option - kRowAnswer)].name
+                                : std::string("-") + static_cast<char>(option);
+  };
+  if (answer == ':') return "option " + name(optopt) + " needs a value";
+  if (optopt >= kRowAnswer) return "option " + name(optopt) + " takes no value";
+  if (optopt != 0) return "unknown option " + name(optopt);
+  const std::string_view written = arg.substr(0, arg.find('='));
+  std::string candidates;
+  for (const Row& row : kRows) {
+    if (!("--" + std::string(row.name)).starts_with(written)) continue;
+    candidates += candidates.empty() ? "" : ", ";
+    candidates += "--" + std::string(row.name);
+  }
+  if (candidates.find(',') != std::string::npos) {
+    return "option " + std::string(written) + " is ambiguous (" + candidates + ")";
+  }
+  return "unknown option " + std::string(arg);
+}
+
+void Parser::SetUnit(const std::string& value, UnitIndex& unit, const char* option) {
+  const auto index = UnitByName(value);
+  if (!index) {
+    error_ = std::string(option) + ": unknown unit \"" + value + "\" (use " + AcceptedUnitNames() + ")";
+    return;
+  }
+  unit = *index;
+}
+
+// "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
+void Parser::SetScale(const std::string& value) {
+  const std::size_t separator = value.find_first_of("/:");
+  const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
+  const std::string_view denominator =
+      separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
+  if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) || HasLineBreak(value)) {
+    const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
+    error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
+    return;
+  }
+  options_.numeratorText = numerator;
+  options_.denominatorText = denominator;
+  scaleGiven_ = true;
+}
+
+void Parser::SetScaleText(const std::string& value, std::string& text, bool& given, const char* option) {
+  if (HasLineBreak(value)) {
+    error_ = std::string(option) + ": a scale text cannot hold a line break";
+    return;
+  }
+  text = value;
+  given = true;
+}
+
+void Parser::SetJobs(const std::string& value) {
+  const auto jobs = WholeNumber(value, kMostJobs);
+  if (!jobs) {
+    error_ = "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs);
+    return;
+  }
+  options_.jobs = *jobs;
+}
+
+// 2, 4, 8, ... 256: the finest fraction of an inch a result is written in.
+void Parser::SetFraction(const std::string& value) {
+  const auto denominator = WholeNumber(value, kFinestFraction);
+  if (!denominator || *denominator < 2 || (*denominator & (*denominator - 1)) != 0) {
+    error_ = "--fraction needs a power of two from 2 to " + std::to_string(kFinestFraction) + " (2, 4, 8, ... 256)";
+    return;
+  }
+  options_.fraction = *denominator;
+}
+
+void Parser::SetFormat(const std::string& value) {
+  if (value == "text") {
+    options_.format = OutputFormat::kText;
+  } else if (value == "csv") {
+    options_.format = OutputFormat::kCsv;
+  } else {
+    error_ = "--format: unknown format \"" + value + "\" (use text or csv)";
+  }
+}
+
+void Parser::CheckCombinations() {
+  if (scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
+    error_ = "--scale cannot be combined with --numerator or --denominator";
+  } else if (options_.valuesOnly && (options_.format == OutputFormat::kCsv || options_.fraction != 0)) {
+    error_ = "--values-only writes three decimals alone; it cannot be combined with --format csv or --fraction";
+  }
+}
 
 }  // namespace
 
