@@ -3,8 +3,8 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 #include "core/parse_integer.h"
@@ -55,7 +55,7 @@ class Parser {
     void (*apply)(Parser& parser, const std::string& value);
   };
 
-  static const std::array<Row, 15> kRows;
+  static const Row kRows[];
 
   std::string Problem(int answer, std::string_view arg) const;
   void SetUnit(const std::string& value, UnitIndex& unit, const char* option);
@@ -75,7 +75,7 @@ class Parser {
 };
 
 // Every option, one row each.
-const std::array<Parser::Row, 15> Parser::kRows = {{
+const Parser::Row Parser::kRows[] = {
     {"from", 'f', true, [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
     {"to", 't', true, [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
     {"scale", 's', true, [](Parser& p, const std::string& v) { p.SetScale(v); }},
@@ -97,7 +97,7 @@ const std::array<Parser::Row, 15> Parser::kRows = {{
     {"values-only", 0, false, [](Parser& p, const std::string&) { p.options_.valuesOnly = true; }},
     {"help", 'h', false, [](Parser& p, const std::string&) { p.options_.help = true; }},
     {"version", 'V', false, [](Parser& p, const std::string&) { p.options_.version = true; }},
-}};
+};
 
 ParsedOptions Parser::Run() {
   // getopt_long reorders the arguments it is given: hand it copies.
@@ -110,7 +110,7 @@ ParsedOptions Parser::Run() {
 
   std::string shortOptions = ":";  // a missing value answers ':', not '?'
   std::vector<option> longOptions;
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     longOptions.push_back(
         {row.name, row.takesValue ? required_argument : no_argument, nullptr, kRowAnswer + static_cast<int>(i)});
@@ -129,8 +129,8 @@ ParsedOptions Parser::Run() {
       error_ = Problem(answer, argv[optind - 1]);
       break;
     }
-    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const Row& r) {
-      return answer == kRowAnswer + (&r - kRows.data()) || (r.shortName != 0 && answer == r.shortName);
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) {
+      return answer == kRowAnswer + (&r - kRows) || (r.shortName != 0 && answer == r.shortName);
     });
     row->apply(*this, row->takesValue ? std::string(optarg) : std::string());
   }
