@@ -100,7 +100,7 @@ const Parser::Row Parser::kRows[] = {
 };
 
 ParsedOptions Parser::Run() {
-  // getopt_long reorders the arguments it is given: hand it copies.
+  // getopt_long may reorder the arguments it is given: hand it copies.
   std::vector<std::string> copies(args_.begin(), args_.end());
   std::string programName = "tarvenix-calc";
   std::vector<char*> argv{programName.data()};
@@ -108,7 +108,9 @@ ParsedOptions Parser::Run() {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(argv.size() - 1);
 
-  std::string shortOptions = ":";  // a missing value answers ':', not '?'
+  // "-": files are answered in order as 1, whatever POSIXLY_CORRECT says;
+  // ":": a missing value answers ':', not '?'.
+  std::string shortOptions = "-:";
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
@@ -129,13 +131,17 @@ ParsedOptions Parser::Run() {
       error_ = Problem(answer, argv[optind - 1]);
       break;
     }
+    if (answer == 1) {
+      options_.files.emplace_back(optarg);
+      continue;
+    }
     const auto row = std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) {
       return answer == kRowAnswer + (&r - kRows) || (r.shortName != 0 && answer == r.shortName);
     });
     row->apply(*this, row->takesValue ? std::string(optarg) : std::string());
   }
   if (error_.empty()) {
-    options_.files.assign(argv.begin() + optind, argv.begin() + argc);
+    options_.files.insert(options_.files.end(), argv.begin() + optind, argv.begin() + argc);  // after "--"
     CheckCombinations();
   }
   if (!error_.empty()) return {std::nullopt, error_};
@@ -288,8 +294,8 @@ std::string UsageText() {
          "  -h, --help              show this help\n"
          "  -V, --version           show the version\n"
          "\n"
-         "Long options may be shortened to any unambiguous prefix (--sca 1:72); \"--\" ends\n"
-         "the options.\n"
+         "A long option may be shortened to any prefix that no other option shares;\n"
+         "options and files may come in any order, and \"--\" ends the options.\n"
          "\n"
          "Input comes from the FILEs in order, or from standard input (also \"-\"), one\n"
          "value per line (LF, CR LF or CR line breaks). Output: the header line and one\n"

@@ -36,6 +36,14 @@ TEST_F(CalcTool, ReadsOptionsAmongFilesAndFilesAfterTheEnd) {
   EXPECT_EQ(named.out, "1 mm = 0.100 cm\n2 mm = 0.200 cm\n");
 }
 
+// POSIXLY_CORRECT would make getopt_long stop at the first file.
+TEST_F(CalcTool, ReadsOptionsAfterFilesWhateverTheEnvironment) {
+  const auto a = File("a.txt", "1\n");
+  const Result r = RunWith({a.string(), "-t", "cm", "--no-header"}, {File("in", ""), {}, {"POSIXLY_CORRECT=1"}, {}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1 mm = 0.100 cm\n");
+}
+
 TEST_F(CalcTool, RefusesWhatItCannotReadWithAMessage) {
   struct Case {
     std::vector<std::string> args;
