@@ -13,9 +13,11 @@ namespace {
 // More than a result line adds to its input line: units, "=", the number, LF.
 constexpr std::size_t kMostAddedPerLine = 2 * CalculationRun::kMaxUnitText + kMaxFixed3Length + 2;
 
+}  // namespace
+
 // Lines end at LF, at CR LF and at a lone CR. Found with memchr, which is
 // much faster than testing each character for both.
-void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
+void SplitBlockLines(std::string_view text, std::vector<std::string_view>& lines) {
   lines.clear();
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -40,6 +42,8 @@ void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
   }
 }
 
+namespace {
+
 // Every line that is no number and not empty, up to the line that faulted:
 // the one after `converted` numbers.
 void CollectSkipped(const std::vector<std::string_view>& lines, std::size_t converted, bool faulted,
@@ -59,7 +63,7 @@ void CollectSkipped(const std::vector<std::string_view>& lines, std::size_t conv
 
 void ConvertBlock(const CalculationRun& run, bool reportSkipped, std::string_view text, BlockResult& result) {
   thread_local std::vector<std::string_view> lines;
-  SplitLines(text, lines);
+  SplitBlockLines(text, lines);
   result.lineCount = lines.size();
   result.out.reserve(text.size() + kMostAddedPerLine * lines.size());
   try {

@@ -1,8 +1,10 @@
 #include "cli/options.h"
 
-#include <array>
+#include <getopt.h>
+
+#include <algorithm>
 #include <charconv>
-#include <functional>
+#include <iterator>
 #include <string_view>
 
 #include "core/parse_integer.h"
@@ -12,6 +14,9 @@ namespace tarvenix::cli {
 namespace {
 
 constexpr unsigned kMostJobs = 256;
+constexpr unsigned kFinestFraction = 256;
+// getopt_long's answer for the long option in row i of the table.
+constexpr int kRowAnswer = 256;
 
 std::string_view TrimBlanks(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
@@ -22,141 +27,219 @@ std::string_view TrimBlanks(std::string_view text) {
 // A scale text with a line break would split the header into two lines.
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-// Reads the command line left to right; the first problem stops it.
+// A whole number from 1 to `most`, nothing else.
+std::optional<unsigned> WholeNumber(const std::string& value, unsigned most) {
+  unsigned number = 0;
+  const char* const end = value.data() + value.size();
+  const auto [rest, problem] = std::from_chars(value.data(), end, number);
+  if (problem != std::errc() || rest != end || number == 0 || number > most) return std::nullopt;
+  return number;
+}
+
+// Reads the command line with getopt_long: long options, their unambiguous
+// prefixes and the short forms, in any order among the files; "--" ends the
+// options. The first problem stops it.
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& args) : args_(args) {}
 
-  ParsedOptions Run() {
-    bool optionsEnded = false;
-    for (pos_ = 0; pos_ < args_.size() && error_.empty(); ++pos_) {
-      const std::string& arg = args_[pos_];
-      if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-        options_.files.push_back(arg);
-      } else if (arg == "--") {
-        optionsEnded = true;
-      } else {
-        Option(arg);
-      }
-    }
-    if (error_.empty() && scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
-      error_ = "--scale cannot be combined with --numerator or --denominator";
-    }
-    if (!error_.empty()) return {std::nullopt, error_};
-    return {options_, {}};
-  }
+  ParsedOptions Run();
 
  private:
-  void Option(const std::string& arg) {
-    const std::size_t eq = arg.find('=');
-    const std::string name = arg.substr(0, eq);
-    std::optional<std::string> inlineValue;
-    if (eq != std::string::npos) inlineValue = arg.substr(eq + 1);
+  // One option: its long name, its short letter (0: none), whether it takes a
+  // value, and what it does with it.
+  struct Row {
+    const char* name;
+    char shortName;
+    bool takesValue;
+    void (*apply)(Parser& parser, const std::string& value);
+  };
 
-    struct Flag {
-      std::string_view name;
-      bool Options::*field;
-    };
-    static constexpr std::array<Flag, 6> kFlags = {{{"--help", &Options::help},
-                                                    {"-h", &Options::help},
-                                                    {"--version", &Options::version},
-                                                    {"-V", &Options::version},
-                                                    {"--strict", &Options::strict},
-                                                    {"--no-header", &Options::noHeader}}};
-    for (const Flag& flag : kFlags) {
-      if (name == flag.name) {
-        if (inlineValue) {
-          error_ = "option " + name + " takes no value";
-        } else {
-          options_.*(flag.field) = true;
-        }
-        return;
-      }
-    }
+  static const Row kRows[];
 
-    using Setter = std::function<void(Parser&, const std::string&)>;
-    static const std::array<std::pair<std::string_view, Setter>, 6> kValued = {{
-        {"--from", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
-        {"--to", [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
-        {"--scale", [](Parser& p, const std::string& v) { p.SetScale(v); }},
-        {"--numerator",
-         [](Parser& p, const std::string& v) {
-           p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator");
-         }},
-        {"--denominator",
-         [](Parser& p, const std::string& v) {
-           p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator");
-         }},
-        {"--jobs", [](Parser& p, const std::string& v) { p.SetJobs(v); }},
-    }};
-    for (const auto& [optionName, setter] : kValued) {
-      if (name != optionName) continue;
-      if (inlineValue) {
-        setter(*this, *inlineValue);
-      } else if (pos_ + 1 < args_.size()) {
-        setter(*this, args_[++pos_]);  // taken as it is, also when empty or starting with "-"
-      } else {
-        error_ = "option " + name + " needs a value";
-      }
-      return;
-    }
-    error_ = "unknown option " + arg;
-  }
-
-  void SetUnit(const std::string& value, UnitIndex& unit, const char* option) {
-    const auto index = UnitByName(value);
-    if (!index) {
-      error_ = std::string(option) + ": unknown unit \"" + value + "\" (use " + AcceptedUnitNames() + ")";
-      return;
-    }
-    unit = *index;
-  }
-
-  // "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
-  void SetScale(const std::string& value) {
-    const std::size_t separator = value.find_first_of("/:");
-    const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
-    const std::string_view denominator =
-        separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
-    if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) ||
-        HasLineBreak(value)) {
-      const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
-      error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
-      return;
-    }
-    options_.numeratorText = numerator;
-    options_.denominatorText = denominator;
-    scaleGiven_ = true;
-  }
-
-  void SetScaleText(const std::string& value, std::string& text, bool& given, const char* option) {
-    if (HasLineBreak(value)) {
-      error_ = std::string(option) + ": a scale text cannot hold a line break";
-      return;
-    }
-    text = value;
-    given = true;
-  }
-
-  void SetJobs(const std::string& value) {
-    unsigned jobs = 0;
-    const char* const end = value.data() + value.size();
-    const auto [rest, problem] = std::from_chars(value.data(), end, jobs);
-    if (problem != std::errc() || rest != end || jobs == 0 || jobs > kMostJobs) {
-      error_ = "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs);
-      return;
-    }
-    options_.jobs = jobs;
-  }
+  std::string Problem(int answer, std::string_view arg) const;
+  void SetUnit(const std::string& value, UnitIndex& unit, const char* option);
+  void SetScale(const std::string& value);
+  void SetScaleText(const std::string& value, std::string& text, bool& given, const char* option);
+  void SetJobs(const std::string& value);
+  void SetFraction(const std::string& value);
+  void SetFormat(const std::string& value);
+  void CheckCombinations();
 
   const std::vector<std::string>& args_;
-  std::size_t pos_ = 0;
   Options options_;
   std::string error_;
   bool scaleGiven_ = false;
   bool numeratorGiven_ = false;
   bool denominatorGiven_ = false;
 };
+
+// Every option, one row each.
+const Parser::Row Parser::kRows[] = {
+    {"from", 'f', true, [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.from, "--from"); }},
+    {"to", 't', true, [](Parser& p, const std::string& v) { p.SetUnit(v, p.options_.to, "--to"); }},
+    {"scale", 's', true, [](Parser& p, const std::string& v) { p.SetScale(v); }},
+    {"numerator", 0, true,
+     [](Parser& p, const std::string& v) {
+       p.SetScaleText(v, p.options_.numeratorText, p.numeratorGiven_, "--numerator");
+     }},
+    {"denominator", 0, true,
+     [](Parser& p, const std::string& v) {
+       p.SetScaleText(v, p.options_.denominatorText, p.denominatorGiven_, "--denominator");
+     }},
+    {"jobs", 'j', true, [](Parser& p, const std::string& v) { p.SetJobs(v); }},
+    {"strict", 0, false, [](Parser& p, const std::string&) { p.options_.strict = true; }},
+    {"no-header", 0, false, [](Parser& p, const std::string&) { p.options_.noHeader = true; }},
+    {"read-units", 0, false, [](Parser& p, const std::string&) { p.options_.readUnits = true; }},
+    {"decimal-comma", 0, false, [](Parser& p, const std::string&) { p.options_.decimalComma = true; }},
+    {"fraction", 0, true, [](Parser& p, const std::string& v) { p.SetFraction(v); }},
+    {"format", 0, true, [](Parser& p, const std::string& v) { p.SetFormat(v); }},
+    {"values-only", 0, false, [](Parser& p, const std::string&) { p.options_.valuesOnly = true; }},
+    {"help", 'h', false, [](Parser& p, const std::string&) { p.options_.help = true; }},
+    {"version", 'V', false, [](Parser& p, const std::string&) { p.options_.version = true; }},
+};
+
+ParsedOptions Parser::Run() {
+  // getopt_long may reorder the arguments it is given: hand it copies.
+  std::vector<std::string> copies(args_.begin(), args_.end());
+  std::string programName = "tarvenix-calc";
+  std::vector<char*> argv{programName.data()};
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size() - 1);
+
+  // "-": files are answered in order as 1, whatever POSIXLY_CORRECT says;
+  // ":": a missing value answers ':', not '?'.
+  std::string shortOptions = "-:";
+  std::vector<option> longOptions;
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
+    longOptions.push_back(
+        {row.name, row.takesValue ? required_argument : no_argument, nullptr, kRowAnswer + static_cast<int>(i)});
+    if (row.shortName == 0) continue;
+    shortOptions += row.shortName;
+    if (row.takesValue) shortOptions += ':';
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  opterr = 0;  // the messages are ours
+  optind = 0;  // starts getopt afresh
+  while (error_.empty()) {
+    const int answer = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (answer == -1) break;
+    if (answer == '?' || answer == ':') {
+      error_ = Problem(answer, argv[optind - 1]);
+      break;
+    }
+    if (answer == 1) {
+      options_.files.emplace_back(optarg);
+      continue;
+    }
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) {
+      return answer == kRowAnswer + (&r - kRows) || (r.shortName != 0 && answer == r.shortName);
+    });
+    row->apply(*this, row->takesValue ? std::string(optarg) : std::string());
+  }
+  if (error_.empty()) {
+    options_.files.insert(options_.files.end(), argv.begin() + optind, argv.begin() + argc);  // after "--"
+    CheckCombinations();
+  }
+  if (!error_.empty()) return {std::nullopt, error_};
+  return {options_, {}};
+}
+
+// The message for what getopt_long refused in `arg`.
+std::string Parser::Problem(int answer, std::string_view arg) const {
+  const auto name = [](int option) {
+    return option >= kRowAnswer ? std::string("--") + kRows[static_cast<std::size_t>(option - kRowAnswer)].name
+                                : std::string("-") + static_cast<char>(option);
+  };
+  if (answer == ':') return "option " + name(optopt) + " needs a value";
+  if (optopt >= kRowAnswer) return "option " + name(optopt) + " takes no value";
+  if (optopt != 0) return "unknown option " + name(optopt);
+  const std::string_view written = arg.substr(0, arg.find('='));
+  std::string candidates;
+  for (const Row& row : kRows) {
+    if (!("--" + std::string(row.name)).starts_with(written)) continue;
+    candidates += candidates.empty() ? "" : ", ";
+    candidates += "--" + std::string(row.name);
+  }
+  if (candidates.find(',') != std::string::npos) {
+    return "option " + std::string(written) + " is ambiguous (" + candidates + ")";
+  }
+  return "unknown option " + std::string(arg);
+}
+
+void Parser::SetUnit(const std::string& value, UnitIndex& unit, const char* option) {
+  const auto index = UnitByName(value);
+  if (!index) {
+    error_ = std::string(option) + ": unknown unit \"" + value + "\" (use " + AcceptedUnitNames() + ")";
+    return;
+  }
+  unit = *index;
+}
+
+// "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
+void Parser::SetScale(const std::string& value) {
+  const std::size_t separator = value.find_first_of("/:");
+  const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
+  const std::string_view denominator =
+      separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
+  if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) || HasLineBreak(value)) {
+    const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
+    error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
+    return;
+  }
+  options_.numeratorText = numerator;
+  options_.denominatorText = denominator;
+  scaleGiven_ = true;
+}
+
+void Parser::SetScaleText(const std::string& value, std::string& text, bool& given, const char* option) {
+  if (HasLineBreak(value)) {
+    error_ = std::string(option) + ": a scale text cannot hold a line break";
+    return;
+  }
+  text = value;
+  given = true;
+}
+
+void Parser::SetJobs(const std::string& value) {
+  const auto jobs = WholeNumber(value, kMostJobs);
+  if (!jobs) {
+    error_ = "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs);
+    return;
+  }
+  options_.jobs = *jobs;
+}
+
+// 2, 4, 8, ... 256: the finest fraction of an inch a result is written in.
+void Parser::SetFraction(const std::string& value) {
+  const auto denominator = WholeNumber(value, kFinestFraction);
+  if (!denominator || *denominator < 2 || (*denominator & (*denominator - 1)) != 0) {
+    error_ = "--fraction needs a power of two from 2 to " + std::to_string(kFinestFraction) + " (2, 4, 8, ... 256)";
+    return;
+  }
+  options_.fraction = *denominator;
+}
+
+void Parser::SetFormat(const std::string& value) {
+  if (value == "text") {
+    options_.format = OutputFormat::kText;
+  } else if (value == "csv") {
+    options_.format = OutputFormat::kCsv;
+  } else {
+    error_ = "--format: unknown format \"" + value + "\" (use text or csv)";
+  }
+}
+
+void Parser::CheckCombinations() {
+  if (scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
+    error_ = "--scale cannot be combined with --numerator or --denominator";
+  } else if (options_.valuesOnly && (options_.format == OutputFormat::kCsv || options_.fraction != 0)) {
+    error_ = "--values-only writes three decimals alone; it cannot be combined with --format csv or --fraction";
+  }
+}
 
 }  // namespace
 
@@ -177,27 +260,42 @@ std::string UnitAbbreviations() {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: tarvenix-calc [--from UNIT] [--to UNIT] [--scale N/D | --numerator TEXT --denominator TEXT]\n"
-         "                     [--strict] [--no-header] [--jobs N] [FILE...]\n"
+  return "Usage: tarvenix-calc [-f UNIT] [-t UNIT] [-s N/D | --numerator TEXT --denominator TEXT]\n"
+         "                     [--read-units] [--decimal-comma] [--fraction D]\n"
+         "                     [--format FORMAT | --values-only] [--strict] [--no-header] [-j N] [FILE...]\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
-         "  --from UNIT         unit of the input values (default mm): " +
+         "  -f, --from UNIT         unit of the input values (default mm): " +
          UnitAbbreviations() +
          ",\n"
-         "                      or a name such as millimetres, inch, feet, yard; any case\n"
-         "  --to UNIT           unit of the results (default mm); results show the\n"
-         "                      abbreviation\n"
-         "  --scale N/D         scale ratio as two whole numbers, also N:D (1/50, 1:72)\n"
-         "  --numerator TEXT    raw numerator text, judged like the window's scale field\n"
-         "  --denominator TEXT  raw denominator text\n"
-         "  --strict            report every skipped non-empty line on standard error\n"
-         "                      (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
-         "  --no-header         write the result lines only\n"
-         "  --jobs N            threads converting large inputs (default: one per core;\n"
-         "                      1 converts on one core)\n"
-         "  -h, --help          show this help\n"
-         "  -V, --version       show the version\n"
+         "                          or a name such as millimetres, inch, feet, yard; any case\n"
+         "  -t, --to UNIT           unit of the results (default mm); results show the\n"
+         "                          abbreviation\n"
+         "  -s, --scale N/D         scale ratio as two whole numbers, also N:D (1/50, 1:72)\n"
+         "      --numerator TEXT    raw numerator text, judged like the window's scale field\n"
+         "      --denominator TEXT  raw denominator text\n"
+         "      --read-units        each line may give its own unit and imperial notation:\n"
+         "                          120 m, 16.5m, 4.5\", 7', 5' 6\", 5 ft 6 in, 5' 6-1/2\",\n"
+         "                          12 1/2\", 3/64\", 1/16 in; a label before \": \" or a tab\n"
+         "                          is carried to the result; a line without a unit uses --from\n"
+         "      --decimal-comma     read \",\" as the decimal point (12,5 mm)\n"
+         "      --fraction D        write results in in, ft and yd to the nearest 1/D inch,\n"
+         "                          D = 2, 4, 8, ... 256 (66 1/2 in, 5 ft 6 1/2 in)\n"
+         "      --format FORMAT     text (default) or csv: a header row, then per result the\n"
+         "                          ratio, label, input, input unit, result, result unit\n"
+         "                          and, with --fraction, the fraction\n"
+         "      --values-only       write only the result numbers, three decimals each\n"
+         "      --strict            report every skipped non-empty line on standard error\n"
+         "                          (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
+         "      --no-header         write the result lines only (CSV: no header row)\n"
+         "  -j, --jobs N            threads converting large inputs (default: one per core;\n"
+         "                          1 converts on one core)\n"
+         "  -h, --help              show this help\n"
+         "  -V, --version           show the version\n"
+         "\n"
+         "A long option may be shortened to any prefix that no other option shares;\n"
+         "options and files may come in any order, and \"--\" ends the options.\n"
          "\n"
          "Input comes from the FILEs in order, or from standard input (also \"-\"), one\n"
          "value per line (LF, CR LF or CR line breaks). Output: the header line and one\n"
@@ -212,7 +310,15 @@ std::string UsageText() {
          "\n"
          "Examples:\n"
          "  printf '5000\\n12.5\\n' | tarvenix-calc --scale 1:50\n"
-         "  tarvenix-calc --from feet --to mm --scale 1:87 --strict --no-header parts.txt\n";
+         "  tarvenix-calc --from feet --to mm --scale 1:87 --strict --no-header parts.txt\n"
+         "\n"
+         "  A cutting list at 1:72 in inches, to the nearest 1/64:\n"
+         "  printf 'Hull length: 120 m\\nMast: 5'\\'' 6\"\\n' |\n"
+         "    tarvenix-calc --read-units -s 1:72 -t in --fraction 64 --no-header\n"
+         "  Hull length: 120 m = 65 39/64 in\n"
+         "  Mast: 5' 6\" = 59/64 in\n"
+         "  The same list for a spreadsheet:\n"
+         "  tarvenix-calc --read-units -s 1:72 -t in --fraction 64 --format csv list.txt > list.csv\n";
 }
 
 }  // namespace tarvenix::cli

@@ -11,6 +11,8 @@
 
 namespace tarvenix::cli {
 
+enum class OutputFormat { kText, kCsv };
+
 struct Options {
   UnitIndex from = 0;
   UnitIndex to = 0;
@@ -22,6 +24,16 @@ struct Options {
   unsigned jobs = 0;  // threads converting blocks; 0: one per available core
   bool help = false;
   bool version = false;
+  bool readUnits = false;     // a unit, feet and inches, fractions and a label per line
+  bool decimalComma = false;  // "," read as the decimal point
+  unsigned fraction = 0;      // imperial results to the nearest 1/fraction inch; 0: decimals
+  OutputFormat format = OutputFormat::kText;
+  bool valuesOnly = false;  // the result numbers alone
+
+  // Lines are read and written as the window's Calculate command does.
+  bool Plain() const {
+    return !readUnits && !decimalComma && fraction == 0 && format == OutputFormat::kText && !valuesOnly;
+  }
 };
 
 struct ParsedOptions {

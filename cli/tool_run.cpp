@@ -16,6 +16,7 @@
 #include "cli/input_files.h"
 #include "cli/line_spill.h"
 #include "cli/output_buffer.h"
+#include "cli/reading_conversion.h"
 #include "core/calculation_run.h"
 #include "core/decimal_stream.h"
 #include "core/error.h"
@@ -53,14 +54,20 @@ class ToolRun {
         inputs_(options.files),
         run_(options.from, options.to, options.numeratorText, options.denominatorText, kEnglish),
         blockSize_(BlockSize()),
-        jobs_(options.jobs != 0 ? options.jobs : AvailableCores()) {}
+        jobs_(options.jobs != 0 ? options.jobs : AvailableCores()) {
+    if (!options.Plain()) reading_.emplace(options, run_);
+  }
 
   int Run() {
     if (auto error = inputs_.Check()) {
       Stop(kExitUsage, *error);
       return kExitUsage;
     }
-    if (!options_.noHeader) out_.Append(run_.Header() + "\n");
+    if (reading_) {
+      out_.Append(reading_->Header());
+    } else if (!options_.noHeader) {
+      out_.Append(run_.Header() + "\n");
+    }
     for (std::size_t source = 0; source < inputs_.Count() && !stopped_; ++source) {
       try {
         ReadSource(source);
@@ -102,7 +109,13 @@ class ToolRun {
     }
   }
 
-  void Convert(BlockJob& job) const { ConvertBlock(run_, options_.strict, job.text, job.result); }
+  void Convert(BlockJob& job) const {
+    if (reading_) {
+      reading_->ConvertBlock(job.text, options_.strict, job.result);
+    } else {
+      ConvertBlock(run_, options_.strict, job.text, job.result);
+    }
+  }
 
   // A job written earlier, emptied but with its room kept: fresh strings for
   // every block would cost more in page faults and copies than converting.
@@ -172,8 +185,8 @@ class ToolRun {
     }
   }
 
-  // A line that does not fit in a block: judged while it streams past, and
-  // kept only while it may still have to be written.
+  // A line that does not fit in a block: judged while it streams past as a
+  // plain number, and kept only while it may still have to be written.
   void TakeLongLine(LineBlockReader& reader, std::size_t source) {
     DecimalStream number;
     LineSpill text(blockSize_);
@@ -185,18 +198,25 @@ class ToolRun {
     });
     const std::uint64_t line = CountLines(source, 1) + 1;
     long double value;
+    std::string head;
     std::string tail;
     bool isNumber;
     try {
       isNumber = number.Finish(value);
-      if (isNumber) run_.AppendResultTail(value, tail);
+      if (isNumber && reading_) {
+        reading_->AppendLongLine(value, head, tail);
+      } else if (isNumber) {
+        run_.AppendResultTail(value, tail);
+        tail.push_back('\n');
+      }
     } catch (const Error& e) {
       Stop(kExitFault, ErrorBoxText(e.what()));
       return;
     }
     if (isNumber) {
-      text.ForEachPiece([&](std::string_view piece) { out_.Append(piece); });
-      tail.push_back('\n');
+      out_.Append(head);
+      if (!reading_ || reading_->WritesLineText())
+        text.ForEachPiece([&](std::string_view piece) { out_.Append(piece); });
       out_.Append(tail);
       if (out_.Error()) Stop(kExitUsage, *out_.Error());
     } else if (options_.strict) {
@@ -243,6 +263,7 @@ class ToolRun {
   const Options& options_;
   InputFiles inputs_;
   CalculationRun run_;
+  std::optional<ReadingConversion> reading_;  // with any option beyond the window's
   std::size_t blockSize_;
   unsigned jobs_;
   OutputBuffer out_{STDOUT_FILENO};

@@ -1,0 +1,16 @@
+#pragma once
+// Fields of comma-separated values as RFC 4180 writes them.
+
+#include <string>
+#include <string_view>
+
+namespace tarvenix::cli {
+
+// Rows end with CR LF.
+inline constexpr std::string_view kCsvRowEnd = "\r\n";
+
+// Appends `text` as one field: as it is, or between double quotes, with each
+// double quote doubled, when it holds a comma, a double quote, CR or LF.
+void AppendCsvField(std::string_view text, std::string& out);
+
+}  // namespace tarvenix::cli

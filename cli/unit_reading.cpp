@@ -1,0 +1,240 @@
+#include "cli/unit_reading.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/extended.h"
+#include "core/parse_decimal.h"
+
+namespace tarvenix::cli {
+
+namespace {
+
+constexpr UnitIndex kInch = 3;
+constexpr UnitIndex kFoot = 4;
+constexpr long double kInchesPerFoot = 12.0L;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view TrimLeadingBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+// One written amount: a decimal number ("16.5"), a fraction ("3/64") or whole
+// inches and a fraction ("12 1/2", "12-1/2").
+struct Amount {
+  std::string_view number;  // empty when there is only a fraction
+  std::string_view numerator;
+  std::string_view denominator;  // empty when there is no fraction
+};
+
+// Walks the value text: amounts, blanks and unit marks.
+class ValueScanner {
+ public:
+  explicit ValueScanner(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return pos_ == text_.size(); }
+
+  void SkipBlanks() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+
+  // An optional "+" or "-"; true for "-".
+  bool Sign() {
+    if (pos_ == text_.size() || (text_[pos_] != '+' && text_[pos_] != '-')) return false;
+    return text_[pos_++] == '-';
+  }
+
+  bool ReadAmount(Amount& amount) {
+    const std::size_t end = DecimalEnd(pos_);
+    if (end == pos_) return false;
+    const std::string_view number = text_.substr(pos_, end - pos_);
+    amount = {};
+    if (DigitsEnd(pos_) == end) {
+      // "3/64" or whole inches before a fraction after "-" or blanks.
+      if (ReadFraction(pos_, amount)) return true;
+      std::size_t next = end;
+      if (At(next) == '-') {
+        ++next;
+      } else {
+        while (At(next) == ' ') ++next;
+      }
+      if (next != end && ReadFraction(next, amount)) {
+        amount.number = number;
+        return true;
+      }
+    }
+    amount.number = number;
+    pos_ = end;
+    return true;
+  }
+
+  // "'" (feet), "\"" (inches) or a unit name in any case.
+  std::optional<UnitIndex> ReadUnit() {
+    if (At(pos_) == '\'' || At(pos_) == '"') return text_[pos_++] == '\'' ? kFoot : kInch;
+    std::size_t end = pos_;
+    while (end < text_.size() && IsLetter(text_[end])) ++end;
+    const auto unit = UnitByName(text_.substr(pos_, end - pos_));
+    if (unit) pos_ = end;
+    return unit;
+  }
+
+ private:
+  char At(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+
+  std::size_t DigitsEnd(std::size_t i) const {
+    while (i < text_.size() && IsDigit(text_[i])) ++i;
+    return i;
+  }
+
+  // The end of a decimal number from `from` on (digits, point, digits,
+  // exponent, at least one digit before the exponent), or `from` for none.
+  std::size_t DecimalEnd(std::size_t from) const {
+    std::size_t i = DigitsEnd(from);
+    std::size_t digits = i - from;
+    if (At(i) == '.') {
+      const std::size_t fractionEnd = DigitsEnd(i + 1);
+      digits += fractionEnd - i - 1;
+      i = fractionEnd;
+    }
+    if (digits == 0) return from;
+    if (At(i) == 'e' || At(i) == 'E') {
+      std::size_t exponent = i + 1;
+      if (At(exponent) == '+' || At(exponent) == '-') ++exponent;
+      const std::size_t exponentEnd = DigitsEnd(exponent);
+      if (exponentEnd != exponent) i = exponentEnd;
+    }
+    return i;
+  }
+
+  // "N/D" in whole digits from `from` on.
+  bool ReadFraction(std::size_t from, Amount& amount) {
+    const std::size_t numeratorEnd = DigitsEnd(from);
+    if (numeratorEnd == from || At(numeratorEnd) != '/') return false;
+    const std::size_t denominatorEnd = DigitsEnd(numeratorEnd + 1);
+    if (denominatorEnd == numeratorEnd + 1) return false;
+    amount.numerator = text_.substr(from, numeratorEnd - from);
+    amount.denominator = text_.substr(numeratorEnd + 1, denominatorEnd - numeratorEnd - 1);
+    pos_ = denominatorEnd;
+    return true;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+long double NumberOf(std::string_view digits) {
+  long double value = 0.0L;
+  ParseDecimalInScope(digits, value);  // the scanner only hands over numbers
+  return value;
+}
+
+// feet × 12, + inches, + numerator ÷ denominator, each rounded once; false
+// for a zero denominator.
+bool Total(const Amount* feet, const Amount& amount, long double& total) {
+  bool started = false;
+  if (feet != nullptr) {
+    total = Mul(NumberOf(feet->number), kInchesPerFoot);
+    started = true;
+  }
+  if (!amount.number.empty()) {
+    const long double whole = NumberOf(amount.number);
+    total = started ? Add(total, whole) : whole;
+    started = true;
+  }
+  if (!amount.denominator.empty()) {
+    const long double denominator = NumberOf(amount.denominator);
+    if (denominator == 0.0L) return false;
+    const long double part = Div(NumberOf(amount.numerator), denominator);
+    total = started ? Add(total, part) : part;
+  }
+  CheckFaults();
+  return true;
+}
+
+// A value with units or imperial notation: an amount and its unit, or feet
+// followed by inches.
+bool ReadNotation(std::string_view text, const ReadingRules& rules, LineReading& reading) {
+  ValueScanner scanner(text);
+  const bool negative = scanner.Sign();
+  Amount first;
+  if (!scanner.ReadAmount(first)) return false;
+  scanner.SkipBlanks();
+  std::optional<UnitIndex> unit = scanner.ReadUnit();
+  reading.unitWritten = unit.has_value();
+  if (!unit) {
+    // "3 1/2" in the default unit; a lone number was read as a plain line.
+    if (!scanner.AtEnd() || first.denominator.empty()) return false;
+    unit = rules.defaultUnit;
+  }
+  long double total = 0.0L;
+  scanner.SkipBlanks();
+  if (*unit == kFoot && !scanner.AtEnd()) {
+    Amount inches;
+    if (!first.denominator.empty() || !scanner.ReadAmount(inches)) return false;
+    scanner.SkipBlanks();
+    if (scanner.ReadUnit() != kInch || !scanner.AtEnd() || !Total(&first, inches, total)) return false;
+    unit = kInch;
+  } else if (!scanner.AtEnd() || !Total(nullptr, first, total)) {
+    return false;
+  }
+  reading.unit = *unit;
+  reading.value = negative ? -total : total;
+  return true;
+}
+
+// The value text with every "," made a ".", in a buffer of the thread's own.
+std::string_view WithDecimalPoints(std::string_view text) {
+  thread_local std::string buffer;
+  buffer.assign(text);
+  std::replace(buffer.begin(), buffer.end(), ',', '.');
+  return buffer;
+}
+
+// The label ends at the last ": " or tab.
+void SplitLabel(std::string_view line, std::string_view& label, std::string_view& value) {
+  const std::size_t tab = line.rfind('\t');
+  const std::size_t colon = line.rfind(": ");
+  const bool byTab = tab != std::string_view::npos && (colon == std::string_view::npos || tab > colon);
+  if (byTab) {
+    label = line.substr(0, tab);
+    value = line.substr(tab + 1);
+  } else if (colon != std::string_view::npos) {
+    label = line.substr(0, colon);
+    value = line.substr(colon + 2);
+  } else {
+    label = {};
+    value = line;
+  }
+}
+
+}  // namespace
+
+bool ReadLine(std::string_view line, const ReadingRules& rules, LineReading& reading) {
+  reading.unit = rules.defaultUnit;
+  reading.unitWritten = false;
+  if (!rules.units) {
+    // The whole line is the number, as in the window.
+    reading.label = {};
+    reading.echo = line;
+    reading.written = TrimLeadingBlanks(line);
+    return ParseDecimalInScope(rules.decimalComma ? WithDecimalPoints(line) : line, reading.value);
+  }
+  reading.echo = TrimTrailingBlanks(line);
+  std::string_view value;
+  SplitLabel(reading.echo, reading.label, value);
+  if (reading.label.find('\t') != std::string_view::npos) return false;
+  reading.written = TrimLeadingBlanks(value);
+  const std::string_view text = rules.decimalComma ? WithDecimalPoints(reading.written) : reading.written;
+  if (ParseDecimalInScope(text, reading.value)) return true;
+  return ReadNotation(text, rules, reading);
+}
+
+}  // namespace tarvenix::cli
