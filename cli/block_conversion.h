@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/calculation_run.h"
+#include "core/input_lines.h"
 
 namespace tarvenix::cli {
 
@@ -23,11 +24,7 @@ struct BlockResult {
   std::optional<std::string> fault;  // the fault that ended the run in this block
 };
 
-// Splits `text` into lines at LF, CR LF and CR; an empty rest after the last
-// break is no line.
-void SplitBlockLines(std::string_view text, std::vector<std::string_view>& lines);
-
-// Splits `text` into lines as SplitBlockLines does and converts them. On a fault the result holds the lines
+// Splits `text` into lines as SplitLineViews does and converts them. On a fault the result holds the lines
 // before the faulty one, and only the skipped lines before it.
 void ConvertBlock(const CalculationRun& run, bool reportSkipped, std::string_view text, BlockResult& result);
 

@@ -25,7 +25,7 @@ ReadingConversion::ReadingConversion(const Options& options, const CalculationRu
 
 void ReadingConversion::ConvertBlock(std::string_view text, bool reportSkipped, BlockResult& result) const {
   thread_local std::vector<std::string_view> lines;
-  SplitBlockLines(text, lines);
+  SplitLineViews(text, lines);
   result.lineCount = lines.size();
   result.out.reserve(2 * text.size() + kMostAddedPerLine * lines.size());
   FpuScope scope;

@@ -12,6 +12,7 @@
 
 #include "core/convert_value.h"
 #include "core/format_fixed3.h"
+#include "core/input_lines.h"
 #include "core/language.h"
 #include "core/units.h"
 
@@ -87,12 +88,5 @@ struct RunOutcome {
 
 RunOutcome Calculate(const std::vector<std::string>& inputLines, UnitIndex input, UnitIndex output,
                      std::string_view numeratorText, std::string_view denominatorText, LanguageIndex language);
-
-// The input list's lines as the user typed them: split at line breaks (LF,
-// CR LF or CR); a final empty line after the last break does not count.
-std::vector<std::string> SplitInputLines(std::string_view text);
-
-// The same lines as views into `text`.
-std::vector<std::string_view> SplitInputLineViews(std::string_view text);
 
 }  // namespace tarvenix

@@ -87,6 +87,14 @@ TEST(SplitInputLines, SplitsAtLineBreaksOnly) {
   EXPECT_EQ(SplitInputLines("1\r\n2\r3\n\n4"), (Lines{"1", "2", "3", "", "4"}));
   const std::string wide(500, '7');
   EXPECT_EQ(SplitInputLines(wide), Lines{wide});
+  // Breaks next to breaks, and at either end.
+  EXPECT_EQ(SplitInputLines("\r"), Lines{""});
+  EXPECT_EQ(SplitInputLines("\n\r\n\r"), (Lines{"", "", ""}));
+  EXPECT_EQ(SplitInputLines("1\r\r\n2\n\r3\r"), (Lines{"1", "", "2", "", "3"}));
+  // A vector that held longer lines holds exactly the new ones.
+  std::vector<std::string_view> views = {"old", "lines", "here"};
+  SplitLineViews("9\r\n", views);
+  EXPECT_EQ(views, std::vector<std::string_view>{"9"});
 }
 
 TEST(ErrorBoxText, AddsAFullStopAfterLettersOnly) {
