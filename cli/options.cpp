@@ -4,7 +4,9 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <utility>
 
+#include "cli/named_scale_option.h"
 #include "core/parse_integer.h"
 
 namespace tarvenix::cli {
@@ -43,6 +45,7 @@ class Parser {
       error_ = "--scale cannot be combined with --numerator or --denominator";
     }
     if (!error_.empty()) return {std::nullopt, error_};
+    if (options_.reverse) std::swap(options_.numeratorText, options_.denominatorText);
     return {options_, {}};
   }
 
@@ -57,12 +60,14 @@ class Parser {
       std::string_view name;
       bool Options::*field;
     };
-    static constexpr std::array<Flag, 6> kFlags = {{{"--help", &Options::help},
+    static constexpr std::array<Flag, 8> kFlags = {{{"--help", &Options::help},
                                                     {"-h", &Options::help},
                                                     {"--version", &Options::version},
                                                     {"-V", &Options::version},
                                                     {"--strict", &Options::strict},
-                                                    {"--no-header", &Options::noHeader}}};
+                                                    {"--no-header", &Options::noHeader},
+                                                    {"--reverse", &Options::reverse},
+                                                    {"--list-scales", &Options::listScales}}};
     for (const Flag& flag : kFlags) {
       if (name == flag.name) {
         if (inlineValue) {
@@ -112,20 +117,25 @@ class Parser {
     unit = *index;
   }
 
-  // "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
+  // "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":"; or
+  // the name of a named scale ("H0", "oo", "n-japan").
   void SetScale(const std::string& value) {
     const std::size_t separator = value.find_first_of("/:");
     const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
     const std::string_view denominator =
         separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
-    if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) ||
-        HasLineBreak(value)) {
-      const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
-      error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
-      return;
+    const std::string kForm = " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
+    if (HasLineBreak(value)) {
+      error_ = "--scale with a line break" + kForm;
+    } else if (separator != std::string::npos && ParseInteger(numerator) && ParseInteger(denominator)) {
+      options_.numeratorText = numerator;
+      options_.denominatorText = denominator;
+    } else if (const auto named = NamedScaleTexts(value)) {
+      options_.numeratorText = named->numerator;
+      options_.denominatorText = named->denominator;
+    } else {
+      error_ = "--scale \"" + value + "\"" + kForm + ", or a name: " + NamedScaleWords();
     }
-    options_.numeratorText = numerator;
-    options_.denominatorText = denominator;
     scaleGiven_ = true;
   }
 
@@ -177,8 +187,9 @@ std::string UnitAbbreviations() {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: tarvenix-calc [--from UNIT] [--to UNIT] [--scale N/D | --numerator TEXT --denominator TEXT]\n"
-         "                     [--strict] [--no-header] [--jobs N] [FILE...]\n"
+  return "Usage: tarvenix-calc [--from UNIT] [--to UNIT] [--scale N/D|NAME | --numerator TEXT --denominator TEXT]\n"
+         "                     [--reverse] [--strict] [--no-header] [--jobs N] [FILE...]\n"
+         "       tarvenix-calc --list-scales\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
@@ -189,8 +200,12 @@ std::string UsageText() {
          "  --to UNIT           unit of the results (default mm); results show the\n"
          "                      abbreviation\n"
          "  --scale N/D         scale ratio as two whole numbers, also N:D (1/50, 1:72)\n"
+         "  --scale NAME        a named scale, in any case: h0, oo, n-japan, o-britain, ...\n"
+         "                      (OO is 10 / 762, 4 mm to the foot); see --list-scales\n"
          "  --numerator TEXT    raw numerator text, judged like the window's scale field\n"
          "  --denominator TEXT  raw denominator text\n"
+         "  --reverse           swap numerator and denominator: model lengths back to full size\n"
+         "  --list-scales       list the named scales: name, family, ratio, N / D\n"
          "  --strict            report every skipped non-empty line on standard error\n"
          "                      (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
          "  --no-header         write the result lines only\n"
@@ -212,7 +227,8 @@ std::string UsageText() {
          "\n"
          "Examples:\n"
          "  printf '5000\\n12.5\\n' | tarvenix-calc --scale 1:50\n"
-         "  tarvenix-calc --from feet --to mm --scale 1:87 --strict --no-header parts.txt\n";
+         "  tarvenix-calc --from feet --to mm --scale 1:87 --strict --no-header parts.txt\n"
+         "  printf '229.885\\n' | tarvenix-calc --scale h0 --reverse\n";
 }
 
 }  // namespace tarvenix::cli
