@@ -99,9 +99,12 @@ def main():
                                    capture_output=True, text=True).stdout.split()[0]
         xdotool("mousemove", "--window", window_id, "80", "400")
         xdotool("click", "1")
-        xdotool("type", "--delay", "50", INPUT.replace(".", ","))
-        memo1 = named(frame, "Input values")
-        wait_until(lambda: text_of(memo1) == INPUT, "the typed input")
+        for number, line in enumerate(INPUT.split("\n")):
+            if number > 0:
+                xdotool("key", "Return")
+            xdotool("type", "--delay", "50", line.replace(".", ","))
+        typed = settled(lambda: text_of(named(frame, "Input values")), INPUT)
+        check(typed == INPUT, f"the input list holds {typed!r} after typing, not {INPUT!r}")
 
         a.press(a.find(frame, R.MENU_ITEM, "Calculate"))
         expected = subprocess.run([tool, "--scale", "h0", "--reverse"], input=INPUT + "\n", check=True,
