@@ -7,6 +7,7 @@
 #include "lang/languages.h"
 #include "lang/scale_menu_texts.h"
 #include "main_window_fixture.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix::testing {
 namespace {
