@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/named_scale_option.h"
 #include "cli/options.h"
 #include "cli/tool_run.h"
 
@@ -19,6 +20,10 @@ int Main(const std::vector<std::string>& args) {
   }
   if (parsed.options->help) {
     std::fputs(tarvenix::cli::UsageText().c_str(), stdout);
+    return tarvenix::cli::kExitDone;
+  }
+  if (parsed.options->listScales) {
+    std::fputs(tarvenix::cli::NamedScaleList().c_str(), stdout);
     return tarvenix::cli::kExitDone;
   }
   if (parsed.options->version) {

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
+#include "cli/named_scale_option.h"
 #include "core/parse_integer.h"
 
 namespace tarvenix::cli {
@@ -95,6 +97,8 @@ const Parser::Row Parser::kRows[] = {
     {"fraction", 0, true, [](Parser& p, const std::string& v) { p.SetFraction(v); }},
     {"format", 0, true, [](Parser& p, const std::string& v) { p.SetFormat(v); }},
     {"values-only", 0, false, [](Parser& p, const std::string&) { p.options_.valuesOnly = true; }},
+    {"reverse", 0, false, [](Parser& p, const std::string&) { p.options_.reverse = true; }},
+    {"list-scales", 0, false, [](Parser& p, const std::string&) { p.options_.listScales = true; }},
     {"help", 'h', false, [](Parser& p, const std::string&) { p.options_.help = true; }},
     {"version", 'V', false, [](Parser& p, const std::string&) { p.options_.version = true; }},
 };
@@ -145,6 +149,8 @@ ParsedOptions Parser::Run() {
     CheckCombinations();
   }
   if (!error_.empty()) return {std::nullopt, error_};
+  // After the ratio is chosen, by --scale or by --numerator and --denominator.
+  if (options_.reverse) std::swap(options_.numeratorText, options_.denominatorText);
   return {options_, {}};
 }
 
@@ -179,20 +185,26 @@ void Parser::SetUnit(const std::string& value, UnitIndex& unit, const char* opti
   unit = *index;
 }
 
-// "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":".
+// "1/50", "1:72", "100 / 700": two whole numbers around "/" or ":"; or
+// the name of a named scale ("H0", "oo", "n-japan").
 void Parser::SetScale(const std::string& value) {
   const std::size_t separator = value.find_first_of("/:");
   const std::string_view numerator = TrimBlanks(std::string_view(value).substr(0, separator));
   const std::string_view denominator =
       separator == std::string::npos ? std::string_view() : TrimBlanks(std::string_view(value).substr(separator + 1));
-  if (separator == std::string::npos || !ParseInteger(numerator) || !ParseInteger(denominator) || HasLineBreak(value)) {
-    const std::string shown = HasLineBreak(value) ? "with a line break" : "\"" + value + "\"";
-    error_ = "--scale " + shown + " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
-    return;
-  }
-  options_.numeratorText = numerator;
-  options_.denominatorText = denominator;
+  const std::string form = " is not a scale; write N/D or N:D with whole numbers, for example 1/50 or 1:72";
   scaleGiven_ = true;
+  if (HasLineBreak(value)) {
+    error_ = "--scale with a line break" + form;
+  } else if (separator != std::string::npos && ParseInteger(numerator) && ParseInteger(denominator)) {
+    options_.numeratorText = numerator;
+    options_.denominatorText = denominator;
+  } else if (const auto named = NamedScaleTexts(value)) {
+    options_.numeratorText = named->numerator;
+    options_.denominatorText = named->denominator;
+  } else {
+    error_ = "--scale \"" + value + "\"" + form + ", or a name: " + NamedScaleWords();
+  }
 }
 
 void Parser::SetScaleText(const std::string& value, std::string& text, bool& given, const char* option) {
@@ -260,9 +272,10 @@ std::string UnitAbbreviations() {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: tarvenix-calc [-f UNIT] [-t UNIT] [-s N/D | --numerator TEXT --denominator TEXT]\n"
-         "                     [--read-units] [--decimal-comma] [--fraction D]\n"
+  return "Usage: tarvenix-calc [-f UNIT] [-t UNIT] [-s N/D|NAME | --numerator TEXT --denominator TEXT]\n"
+         "                     [--reverse] [--read-units] [--decimal-comma] [--fraction D]\n"
          "                     [--format FORMAT | --values-only] [--strict] [--no-header] [-j N] [FILE...]\n"
+         "       tarvenix-calc --list-scales\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
@@ -273,8 +286,13 @@ std::string UsageText() {
          "  -t, --to UNIT           unit of the results (default mm); results show the\n"
          "                          abbreviation\n"
          "  -s, --scale N/D         scale ratio as two whole numbers, also N:D (1/50, 1:72)\n"
+         "  -s, --scale NAME        a named scale, in any case: h0, oo, n-japan, o-britain, ...\n"
+         "                          (OO is 10 / 762, 4 mm to the foot); see --list-scales\n"
          "      --numerator TEXT    raw numerator text, judged like the window's scale field\n"
          "      --denominator TEXT  raw denominator text\n"
+         "      --reverse           swap numerator and denominator: model lengths back to\n"
+         "                          full size\n"
+         "      --list-scales       list the named scales: name, family, ratio, N / D\n"
          "      --read-units        each line may give its own unit and imperial notation:\n"
          "                          120 m, 16.5m, 4.5\", 7', 5' 6\", 5 ft 6 in, 5' 6-1/2\",\n"
          "                          12 1/2\", 3/64\", 1/16 in; a label before \": \" or a tab\n"
@@ -318,7 +336,10 @@ std::string UsageText() {
          "  Hull length: 120 m = 65 39/64 in\n"
          "  Mast: 5' 6\" = 59/64 in\n"
          "  The same list for a spreadsheet:\n"
-         "  tarvenix-calc --read-units -s 1:72 -t in --fraction 64 --format csv list.txt > list.csv\n";
+         "  tarvenix-calc --read-units -s 1:72 -t in --fraction 64 --format csv list.txt > list.csv\n"
+         "\n"
+         "  Model lengths at H0 back to full size:\n"
+         "  printf '229.885\\n' | tarvenix-calc --scale h0 --reverse\n";
 }
 
 }  // namespace tarvenix::cli

@@ -21,7 +21,9 @@ struct Options {
   std::vector<std::string> files;  // empty: standard input; "-" also names it
   bool strict = false;             // report skipped lines, exit 3 when there were any
   bool noHeader = false;
-  unsigned jobs = 0;  // threads converting blocks; 0: one per available core
+  bool reverse = false;     // numerator and denominator swapped once they are chosen
+  bool listScales = false;  // print the named scales instead of converting
+  unsigned jobs = 0;        // threads converting blocks; 0: one per available core
   bool help = false;
   bool version = false;
   bool readUnits = false;     // a unit, feet and inches, fractions and a label per line

@@ -2,12 +2,14 @@
 
 #include "lang/accessible_texts.h"
 #include "lang/qt_dialog_texts.h"
+#include "lang/scale_menu_texts.h"
 
 namespace tarvenix {
 
 void ApplyDesktopLanguage(QWidget& window, LanguageIndex language) {
   UseQtDialogTexts(language);
   ApplyAccessibleTexts(window, language);
+  ApplyScaleMenuTexts(window, language);
 }
 
 }  // namespace tarvenix

@@ -1,6 +1,7 @@
 #pragma once
 // What follows the window's language besides its own texts: the names that
-// assistive technology reads and the texts of Qt's own dialogs.
+// assistive technology reads, the texts of Qt's own dialogs and the Scale
+// menu, whose texts live in a table of their own.
 
 #include <QWidget>
 

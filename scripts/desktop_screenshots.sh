@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the window on a private X display, for a look at what a user
 # sees: light and dark theme, the Language menu with its check mark, the
-# about box, and the window at twice the size (QT_SCALE_FACTOR=2).
+# Scale menu in each language, the about box, and the window at twice the
+# size (QT_SCALE_FACTOR=2).
 # Usage: scripts/desktop_screenshots.sh [OUT_DIR]   (build directory: build/, or $BUILD_DIR)
 set -euo pipefail
 
@@ -37,5 +38,8 @@ shoot dark --dark
 shoot dark-language-menu --dark --polish --language-menu
 shoot language-menu --german --language-menu
 shoot options-menu --german --options-menu
+shoot scale-menu-english --scale-menu
+shoot scale-menu-polish --polish --scale-menu
+shoot scale-menu-german --german --scale-menu
 shoot dark-about --dark --about
 QT_SCALE_FACTOR=2 shoot hidpi-dark --dark --language-menu

@@ -8,12 +8,14 @@
 
 namespace tarvenix {
 
-const std::array<CommandShortcut, 5> CommandShortcuts = {{
+const std::array<CommandShortcut, 7> CommandShortcuts = {{
     {"Nowewartoci1", {Qt::CTRL | Qt::Key_N}},
     {"Przelicz1", {QKeyCombination(Qt::Key_F9), Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}},
     {"Drukuj1", {Qt::CTRL | Qt::Key_P}},
     {"Zapiszdopliku1", {Qt::CTRL | Qt::Key_S}},
     {"Wyczy1", {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}},
+    {"CopyResults", {Qt::CTRL | Qt::SHIFT | Qt::Key_C}},
+    {"CloseWindow", {Qt::CTRL | Qt::Key_Q}},
 }};
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard shortcuts of the window's commands, shown beside the menu items:
 // Calculate F9 (and Ctrl+Return), Print Ctrl+P, Save to file Ctrl+S, New
-// values Ctrl+N and Clear Ctrl+Shift+Delete. Keys that no text field uses
+// values Ctrl+N and Clear Ctrl+Shift+Delete; and two commands without a
+// menu entry, Copy results Ctrl+Shift+C and Close Ctrl+Q. Keys that no text field uses
 // for editing were chosen (Ctrl+Delete deletes a word, Shift+Delete cuts).
 // They work wherever the focus is in the window: a field that would claim
 // the key for itself (the key filters of the input list and the scale
@@ -16,11 +17,11 @@
 namespace tarvenix {
 
 struct CommandShortcut {
-  const char* item;                     // object name of the menu item
+  const char* item;                     // object name of the menu item or window command
   std::array<QKeyCombination, 3> keys;  // the first is shown in the menu; unused ones stay empty
 };
 
-extern const std::array<CommandShortcut, 5> CommandShortcuts;
+extern const std::array<CommandShortcut, 7> CommandShortcuts;
 
 // The shortcuts of `item`'s row of the table.
 QList<QKeySequence> ShortcutKeys(const CommandShortcut& shortcut);

@@ -62,4 +62,10 @@ inline constexpr char kAboutItem[] = "Oprogramie1";
 
 inline constexpr char kSaveDialog[] = "SaveDialog1";
 
+// Commands of the window that have keys but no menu entry.
+inline constexpr char kCopyResultsCommand[] = "CopyResults";
+inline constexpr char kCloseWindowCommand[] = "CloseWindow";
+
+// (The Scale menu's components take their names from lang/scale_menu_texts.h.)
+
 }  // namespace tarvenix::component_name

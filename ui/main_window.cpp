@@ -25,6 +25,7 @@
 #include "ui/click_release.h"
 #include "ui/command_shortcuts.h"
 #include "ui/component_names.h"
+#include "ui/copy_results.h"
 #include "ui/error_guard.h"
 #include "ui/hint_tracker.h"
 #include "ui/print_results.h"
@@ -89,6 +90,10 @@ void MainWindow::calculate() {
                      numeratorField_->text().toStdString(), denominatorField_->text().toStdString(), CurrentLanguage),
       inputList_->toPlainText().toStdString());
 }
+
+void MainWindow::copyResults() { CopyResults(*resultsList_, *statusBar_, CurrentLanguage); }
+
+void MainWindow::closeWindow() { close(); }
 
 void MainWindow::print() { PrintResults(*resultsList_); }
 

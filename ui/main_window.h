@@ -53,6 +53,9 @@ class MainWindow : public QMainWindow {
   void print();
   void save();
   void clearAll();
+  // Keys without a menu entry: Copy results (Ctrl+Shift+C) and Close (Ctrl+Q).
+  void copyResults();
+  void closeWindow();
   // The language menu and the about entry.
   void selectLanguage(LanguageIndex language);
   void showAbout();
@@ -132,6 +135,8 @@ class MainWindow : public QMainWindow {
   QAction* clearItem_ = nullptr;
   std::array<QAction*, kLanguageCount> languageItems_{};  // by LanguageIndex
   QAction* aboutItem_ = nullptr;
+  QAction* copyResultsCommand_ = nullptr;
+  QAction* closeWindowCommand_ = nullptr;
   QTimer* bannerTimer_ = nullptr;
   TSaveDialog* saveDialog_ = nullptr;
 

@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <array>
+#include <utility>
 
 #include "lang/languages.h"
 #include "ui/component_names.h"
 #include "ui/error_guard.h"
 #include "ui/main_window.h"
+#include "ui/scale_menu.h"
 #include "widgets/menu_style.h"
 #include "widgets/new_component.h"
 #include "widgets/save_dialog.h"
@@ -122,6 +124,7 @@ void MainWindow::buildMenu() {
     menuBar_->addMenu(menu);
   };
   addMenu(kOptionsMenu, options, false);
+  AddScaleMenu(*menuBar_, *numeratorField_, *denominatorField_);
   addMenu(kLanguageMenu, languages, true);
   aboutItem_ = NewComponent<QAction>(menuBar_, kAboutItem);
   menuBar_->addAction(aboutItem_);
@@ -131,6 +134,12 @@ void MainWindow::buildNonVisualComponents() {
   bannerTimer_ = NewComponent<QTimer>(this, component_name::kBannerTimer);
   bannerTimer_->setInterval(kTimerInterval);
   saveDialog_ = NewComponent<TSaveDialog>(this, component_name::kSaveDialog);
+  // Window commands that only have keys (ui/command_shortcuts.h).
+  for (auto [command, name] : {std::pair{&copyResultsCommand_, component_name::kCopyResultsCommand},
+                               std::pair{&closeWindowCommand_, component_name::kCloseWindowCommand}}) {
+    *command = NewComponent<QAction>(this, name);
+    addAction(*command);
+  }
 }
 
 void MainWindow::bindCommands() {
@@ -139,7 +148,7 @@ void MainWindow::bindCommands() {
     void (MainWindow::*handler)();
   };
   // A menu item and its toolbar button share one handler.
-  const std::array<CommandBinding, 11> commands = {{
+  const std::array<CommandBinding, 13> commands = {{
       {newValuesButton_, &MainWindow::newValues},
       {newValuesItem_, &MainWindow::newValues},
       {calculateButton_, &MainWindow::calculate},
@@ -151,6 +160,8 @@ void MainWindow::bindCommands() {
       {clearButton_, &MainWindow::clearAll},
       {clearItem_, &MainWindow::clearAll},
       {aboutItem_, &MainWindow::showAbout},
+      {copyResultsCommand_, &MainWindow::copyResults},
+      {closeWindowCommand_, &MainWindow::closeWindow},
   }};
   for (const CommandBinding& binding : commands) {
     connect(binding.command, &QAction::triggered, this, Guarded(this, binding.handler));

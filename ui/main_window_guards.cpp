@@ -27,10 +27,11 @@ void MainWindow::bindGuards() {
     pasteGuard->watch(*field);
   }
   calculation_ = new SteppedCalculation(*resultsList_, this);
-  auto* busy = new BusyIndicator(*statusBar_,
-                                 {newValuesButton_, calculateButton_, printButton_, saveButton_, clearButton_,
-                                  newValuesItem_, calculateItem_, printItem_, saveItem_, clearItem_},
-                                 this);
+  auto* busy =
+      new BusyIndicator(*statusBar_,
+                        {newValuesButton_, calculateButton_, printButton_, saveButton_, clearButton_, newValuesItem_,
+                         calculateItem_, printItem_, saveItem_, clearItem_, copyResultsCommand_},
+                        this);
   busy->follow(*calculation_);
   busy->follow(pasteGuard->paster());
   new ClickFocusRefusal(*scaleGroup_);

@@ -1,7 +1,8 @@
 // Shows the main window for a look at it on a real display: under a dark
 // theme (--dark), in Polish (--polish) or German (--german), with the
 // Language menu open (--language-menu), the Options menu open with its keys
-// (--options-menu) or the about box up (--about).
+// (--options-menu), the Scale menu open with its railway scales
+// (--scale-menu) or the about box up (--about).
 // scripts/desktop_screenshots.sh takes pictures of it.
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "banners/banner_store.h"
+#include "lang/scale_menu_texts.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
@@ -56,12 +58,18 @@ int main(int argc, char* argv[]) {
   form.show();
   QTimer::singleShot(800, &form, [&] {
     auto* menuBar = named.operator()<QMenuBar>("MainMenu1");
-    const std::pair<const char*, const char*> menus[] = {{"--language-menu", "Jzyk1"}, {"--options-menu", "Opcje1"}};
+    const std::pair<const char*, const char*> menus[] = {
+        {"--language-menu", "Jzyk1"}, {"--options-menu", "Opcje1"}, {"--scale-menu", tarvenix::kScaleMenu}};
     for (const auto& [option, name] : menus) {
       if (!options.contains(QLatin1String(option))) continue;
       QMenu* menu = named.operator()<QMenu>(name);
       const QRect title = menuBar->actionGeometry(menu->menuAction());
       menu->popup(menuBar->mapToGlobal(title.bottomLeft()));
+    }
+    // The Scale menu with its railway submenu open.
+    if (options.contains("--scale-menu")) {
+      named.operator()<QMenu>(tarvenix::kScaleMenu)
+          ->setActiveAction(named.operator()<QMenu>(tarvenix::kScaleFamilyMenus[0])->menuAction());
     }
     if (options.contains("--about")) about.show();
   });

@@ -29,7 +29,7 @@ constexpr Qt::KeyboardModifiers kSuper = Qt::MetaModifier;
 
 const KeyCase kKeyCases[] = {
     {"Alt+e", Qt::Key_E, "e", kAlt, "123", "123"},
-    {"Alt+s (no such menu)", Qt::Key_S, "s", kAlt, "123", "123"},
+    {"Alt+k (no such menu)", Qt::Key_K, "k", kAlt, "123", "123"},
     {"Alt+minus", Qt::Key_Minus, "-", kAlt, "123", "123"},
     {"Alt+comma", Qt::Key_Comma, ",", kAlt, "12.3", "123"},
     {"Alt+5", Qt::Key_5, "5", kAlt, "1253", "1253"},

@@ -80,6 +80,8 @@ TEST_F(SteppedJobsTest, ALongRunEndsWithTheLinesOfAnUninterruptedRun) {
   ClickToolButton(Named<QAction>("ToolButton1"));
   ASSERT_TRUE(run->running());
   EXPECT_FALSE(CommandsAvailable());
+  // Copy results waits too: it would copy a half-filled list.
+  EXPECT_FALSE(Named<QAction>("CopyResults")->isEnabled());
   EXPECT_TRUE(Named<QStatusBar>("StatusBar1")->findChild<QProgressBar*>()->isVisible());
   // No second run inside the first, from the toolbar, the menu or the handler.
   ClickToolButton(Named<QAction>("ToolButton1"));
@@ -88,6 +90,7 @@ TEST_F(SteppedJobsTest, ALongRunEndsWithTheLinesOfAnUninterruptedRun) {
   Named<QPlainTextEdit>("Memo1")->setPlainText("1");  // the run works on the lines it started with
   ASSERT_TRUE(QTest::qWaitFor([this] { return !run->running(); }, 60000));
   EXPECT_TRUE(CommandsAvailable());
+  EXPECT_TRUE(Named<QAction>("CopyResults")->isEnabled());
   EXPECT_FALSE(Named<QStatusBar>("StatusBar1")->findChild<QProgressBar*>()->isVisible());
   EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), UninterruptedRun(input, "50"));
 }

@@ -114,6 +114,17 @@ for unit in $(complete_words --from ""); do
     fail "the completion offers the unit '$unit', which tarvenix-calc refuses"
 done
 
+# --- Completion of named scales: exactly the railway scales --list-scales
+# gives, each of which --scale takes.
+listed="$("$calc" --list-scales | awk 'NR > 1 && $NF !~ /:/ { print $NF }' | sort | xargs)"
+offered="$(complete_words --scale "" | sort | xargs)"
+[[ -n "$listed" && "$offered" == "$listed" ]] || fail "'--scale ' offers '$offered', not '$listed'"
+[[ "$(complete_words --scale H)" == "$(printf 'h0\nh0-3.5mm')" ]] || fail "'--scale H' offers $(complete_words --scale H)"
+for scale in $offered; do
+  printf '1\n' | "$calc" --scale "$scale" >/dev/null 2>&1 ||
+    fail "the completion offers the scale '$scale', which tarvenix-calc refuses"
+done
+
 # --- lintian and appstreamcli.
 echo "--- lintian"
 lintian --fail-on error --display-level '>=info' "$deb" 2>&1 | grep -v 'running with root privileges'

@@ -101,6 +101,39 @@ def run_tool(tool, unit_in, unit_out, numerator, denominator, lines, block_size,
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
+# The named scales as the published standards give them (NEM 010, NMRA, and
+# the British millimetres to the foot of 304.8 mm), written as typed after
+# --scale: each must run exactly as its ratio typed into the scale fields.
+NAMED_SCALES = [("z", 1, 220), ("n", 1, 160), ("n-japan", 1, 150), ("N (Britain)", 1, 148), ("TT", 1, 120),
+                ("h0", 1, 87), ("HO", 1, 87), ("h0-3.5mm", 35, 3048), ("OO", 10, 762), ("s", 1, 64),
+                ("o-america", 1, 48), ("o-europe", 1, 45), ("o-britain", 70, 3048), ("gauge-1", 1, 32),
+                ("g", 2, 45)] + [("1:%d" % n, 1, n) for n in (6, 12, 16, 24, 32, 35, 48, 72, 96, 144, 192, 200,
+                                                               350, 400, 700, 1250)]
+
+
+def check_named_scales(tool, rng):
+    """Every named scale, forwards and reversed, against the model. Returns the failures."""
+    failures = 0
+    for name, numerator, denominator in NAMED_SCALES:
+        for reverse in (False, True):
+            unit_in, unit_out = rng.randrange(6), rng.randrange(6)
+            lines = [rng.choice(SAFE_KINDS[:6])(rng) for _ in range(rng.randint(5, 30))]
+            n, d = (denominator, numerator) if reverse else (numerator, denominator)
+            expected_lines, expected_error = model.run(lines, unit_in, unit_out, str(n), str(d))
+            args = [tool, "--from", UNITS[unit_in], "--to", UNITS[unit_out], "--scale", name]
+            if reverse:
+                args.append("--reverse")
+            done = subprocess.run(args, input="".join(line + "\n" for line in lines).encode(), capture_output=True,
+                                  check=False)
+            expected = "".join(line + "\n" for line in expected_lines)
+            if (done.returncode, done.stdout.decode()) != (1 if expected_error else 0, expected):
+                failures += 1
+                print("MISMATCH for --scale %r%s: status %d, output %r, want %r" % (
+                    name, " --reverse" if reverse else "", done.returncode, done.stdout.decode()[:200], expected[:200]))
+    print("%d named scales compared with the exact model, each both ways" % len(NAMED_SCALES))
+    return failures
+
+
 def main():
     tool = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 400
@@ -129,6 +162,7 @@ def main():
             if failures >= 10:
                 break
     passed = runs - failures if failures < 10 else 0
+    failures += check_named_scales(tool, rng)
     print("%d runs, %d input lines compared with the exact model" % (runs, lines_checked))
     print("%d passed, %d failed" % (passed, failures))
     return 1 if failures else 0

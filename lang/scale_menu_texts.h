@@ -1,0 +1,49 @@
+#pragma once
+// The texts of the Scale menu in the three languages: its title, its two
+// family submenus, the Reverse entry and their hints, and the hint of a
+// named scale's entry. The entries of the named scales show the scale's name
+// and ratio, which are the same in every language.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+#include "core/language.h"
+#include "core/named_scales.h"
+
+namespace tarvenix {
+
+// Object names of the menu's components.
+inline constexpr char kScaleMenu[] = "ScaleMenu";
+inline constexpr char kReverseRatioItem[] = "ReverseRatio";
+// Indexed by ScaleFamily.
+inline constexpr std::array<const char*, 2> kScaleFamilyMenus = {"RailwayScales", "KitScales"};
+
+// The object name of the entry of NamedScales[row]: "ScaleItem1" for row 0.
+QString ScaleItemName(std::size_t row);
+
+// The caption of a named scale's entry: its name and ratio, "H0   1:87";
+// a kit scale named by its ratio shows it once, "1:72".
+QString ScaleItemCaption(const NamedScale& scale);
+
+struct ScaleMenuText {
+  std::string_view caption;  // UTF-8; "&" marks the menu letter
+  std::string_view hint;     // UTF-8; empty: none
+};
+
+struct ScaleMenuTexts {
+  ScaleMenuText title;
+  std::array<ScaleMenuText, 2> families;  // indexed by ScaleFamily
+  ScaleMenuText reverse;
+  std::string_view scaleHint;  // "%1" and "%2": the numerator and the denominator
+};
+
+// [language]
+extern const std::array<ScaleMenuTexts, kLanguageCount> ScaleMenuTable;
+
+// Gives the Scale menu of `window` its texts in `language`. Components the
+// window does not have are skipped.
+void ApplyScaleMenuTexts(QWidget& window, LanguageIndex language);
+
+}  // namespace tarvenix

@@ -1,0 +1,144 @@
+// The Scale menu: where it sits, its texts and letters in each language, its
+// hints, and what picking a scale and Reverse the ratio do to the scale fields.
+
+#include <QTest>
+
+#include "core/named_scales.h"
+#include "lang/languages.h"
+#include "lang/scale_menu_texts.h"
+#include "main_window_fixture.h"
+#include "widgets/component_properties.h"
+
+namespace tarvenix::testing {
+namespace {
+
+class ScaleMenuTest : public MainWindowTest {
+ protected:
+  QMenu* ScaleMenu() const { return Named<QMenu>(kScaleMenu); }
+  QMenu* FamilyMenu(ScaleFamily family) const {
+    return Named<QMenu>(kScaleFamilyMenus.at(static_cast<std::size_t>(family)));
+  }
+  QAction* ScaleItem(std::size_t row) const { return Named<QAction>(ScaleItemName(row).toLatin1().constData()); }
+  QAction* Reverse() const { return Named<QAction>(kReverseRatioItem); }
+  QLineEdit* Numerator() const { return Named<QLineEdit>("Edit1"); }
+  QLineEdit* Denominator() const { return Named<QLineEdit>("Edit2"); }
+
+  // Opens the Scale menu with the mouse, then `family`'s submenu, and clicks
+  // the entry of NamedScales[row].
+  void PickScale(std::size_t row) {
+    QMenu* family = FamilyMenu(NamedScales[row].family);
+    ChooseMenuItem(ScaleMenu(), family->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(family));
+    QTest::mouseMove(family, family->actionGeometry(ScaleItem(row)).center());
+    QTest::mouseClick(family, Qt::LeftButton, {}, family->actionGeometry(ScaleItem(row)).center());
+  }
+
+  std::size_t Row(std::string_view name) const {
+    return static_cast<std::size_t>(NamedScaleByName(name) - NamedScales.data());
+  }
+};
+
+// The letter a caption marks with "&", in lower case.
+QChar MenuLetter(const QString& caption) {
+  const qsizetype at = caption.indexOf(u'&');
+  return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+}
+
+TEST_F(ScaleMenuTest, SitsBetweenOptionsAndLanguageWithALetterOfItsOwnInEveryLanguage) {
+  for (const Language& language : Languages) {
+    form->selectLanguage(language.index);
+    QStringList names;
+    QList<QChar> letters;
+    for (QAction* entry : Named<QMenuBar>("MainMenu1")->actions()) {
+      names << (entry->menu() != nullptr ? entry->menu()->objectName() : entry->objectName());
+      letters << MenuLetter(entry->text());
+    }
+    EXPECT_EQ(names, QStringList({"Opcje1", kScaleMenu, "Jzyk1", "Oprogramie1"})) << language.name;
+    const ScaleMenuTexts& texts = ScaleMenuTable.at(language.index);
+    EXPECT_EQ(ScaleMenu()->title(), QString::fromUtf8(texts.title.caption)) << language.name;
+    ASSERT_FALSE(letters.at(1).isNull()) << language.name;
+    EXPECT_EQ(letters.count(letters.at(1)), 1) << language.name << " letter " << letters.at(1).toLatin1();
+    for (const ScaleFamily family : {ScaleFamily::kRailway, ScaleFamily::kKitsAndFigures}) {
+      const ScaleMenuText& text = texts.families.at(static_cast<std::size_t>(family));
+      EXPECT_EQ(FamilyMenu(family)->title(), QString::fromUtf8(text.caption));
+      EXPECT_EQ(HintOf(*FamilyMenu(family)->menuAction()), QString::fromUtf8(text.hint));
+    }
+    EXPECT_EQ(Reverse()->text(), QString::fromUtf8(texts.reverse.caption));
+    EXPECT_EQ(HintOf(*Reverse()), QString::fromUtf8(texts.reverse.hint));
+  }
+}
+
+TEST_F(ScaleMenuTest, ShowsEveryNamedScaleWithItsRatioInItsFamily) {
+  EXPECT_EQ(ScaleItem(Row("H0"))->text(), "H0   1:87");
+  EXPECT_EQ(ScaleItem(Row("OO"))->text(), "OO   1:76.2");
+  EXPECT_EQ(ScaleItem(Row("1:72"))->text(), "1:72");
+  for (std::size_t row = 0; row < NamedScales.size(); ++row) {
+    QAction* item = ScaleItem(row);
+    ASSERT_NE(item, nullptr) << row;
+    EXPECT_TRUE(FamilyMenu(NamedScales[row].family)->actions().contains(item)) << NamedScales[row].name;
+    EXPECT_TRUE(item->text().contains(QString::fromUtf8(NamedScales[row].ratio))) << NamedScales[row].name;
+  }
+  const QList<QAction*> entries = ScaleMenu()->actions();
+  ASSERT_EQ(entries.size(), 4);
+  EXPECT_TRUE(entries.at(2)->isSeparator());
+  EXPECT_EQ(entries.at(3), Reverse());
+}
+
+TEST_F(ScaleMenuTest, HintsShowInTheStatusBarInTheWindowsLanguage) {
+  form->selectLanguage(kPolish);
+  HighlightMenuItem(ScaleMenu(), Reverse());
+  EXPECT_EQ(StatusText(), QString::fromUtf8(ScaleMenuTable[kPolish].reverse.hint));
+  QMenu* railway = FamilyMenu(ScaleFamily::kRailway);
+  QTest::mouseMove(ScaleMenu(), ScaleMenu()->actionGeometry(railway->menuAction()).center());
+  EXPECT_EQ(StatusText(), QString::fromUtf8(ScaleMenuTable[kPolish].families[0].hint));
+  QTest::mouseClick(ScaleMenu(), Qt::LeftButton, {}, ScaleMenu()->actionGeometry(railway->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(railway));
+  QTest::mouseMove(railway, railway->actionGeometry(ScaleItem(Row("OO"))).center());
+  EXPECT_EQ(StatusText(), "Ustaw skalę 10 / 762");
+  QTest::keyClick(railway, Qt::Key_Escape);
+  QTest::keyClick(ScaleMenu(), Qt::Key_Escape);
+}
+
+TEST_F(ScaleMenuTest, PickingAScaleWritesItsNumbersAndLeavesTheFocusWhereItWas) {
+  for (const char* name : {"H0", "OO", "G", "H0 (3.5 mm/ft)", "1:700"}) {
+    const NamedScale& scale = NamedScales[Row(name)];
+    // An empty field keeps the focus: its exit rule does not run.
+    Denominator()->setFocus();
+    Denominator()->clear();
+    Numerator()->setText("0");
+    PickScale(Row(name));
+    EXPECT_EQ(Numerator()->text(), QString::number(scale.numerator)) << name;
+    EXPECT_EQ(Denominator()->text(), QString::number(scale.denominator)) << name;
+    EXPECT_TRUE(Denominator()->hasFocus()) << name;
+  }
+}
+
+TEST_F(ScaleMenuTest, ReverseSwapsTheFieldsTextsAsTheyAre) {
+  Named<QPlainTextEdit>("Memo1")->setFocus();
+  Numerator()->setText("007");
+  Denominator()->setText("");
+  ChooseMenuItem(ScaleMenu(), Reverse());
+  EXPECT_EQ(Numerator()->text(), "");
+  EXPECT_EQ(Denominator()->text(), "007");
+  EXPECT_TRUE(Named<QPlainTextEdit>("Memo1")->hasFocus());
+}
+
+TEST_F(ScaleMenuTest, AReversedH0RunTurnsModelLengthsBackToFullSize) {
+  Named<QPlainTextEdit>("Memo1")->setPlainText("229.885");
+  PickScale(Row("h0"));
+  ChooseMenuItem(ScaleMenu(), Reverse());
+  Named<QAction>("Przelicz1")->trigger();
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), "***** Skala 87 / 1 *****\n229.885 mm = 19999.995 mm");
+}
+
+TEST_F(ScaleMenuTest, ALanguageSwitchResetsTheFieldsButKeepsTheMenu) {
+  PickScale(Row("OO"));
+  form->selectLanguage(kGerman);
+  EXPECT_EQ(Numerator()->text(), "1");
+  EXPECT_EQ(Denominator()->text(), "1");
+  EXPECT_EQ(ScaleItem(Row("OO"))->text(), "OO   1:76.2");
+  EXPECT_EQ(HintOf(*ScaleItem(Row("OO"))), "Maßstab 10 / 762 einsetzen");
+}
+
+}  // namespace
+}  // namespace tarvenix::testing
