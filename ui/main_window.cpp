@@ -19,6 +19,8 @@
 #include "banners/show_banner.h"
 #include "core/calculation_run.h"
 #include "core/key_filters.h"
+#include "lang/current_language.h"
+#include "lang/status_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
@@ -90,7 +92,11 @@ void MainWindow::calculate() {
       inputList_->toPlainText().toStdString());
 }
 
-void MainWindow::print() { PrintResults(*resultsList_); }
+// A paused queue holds the job without an error; the status bar says so.
+void MainWindow::print() {
+  const PrintedJob job = PrintResults(*resultsList_);
+  if (job.queuePaused) statusBar_->showMessage(PausedQueueText(CurrentLanguage, job.printerName));
+}
 
 void MainWindow::save() { SaveResults(*resultsList_, *saveDialog_); }
 
