@@ -92,10 +92,11 @@ void MainWindow::calculate() {
       inputList_->toPlainText().toStdString());
 }
 
-// A paused queue holds the job without an error; the status bar says so.
+// A paused queue holds the job without an error; the status bar says so
+// until the next print or the next hint.
 void MainWindow::print() {
   const PrintedJob job = PrintResults(*resultsList_);
-  if (job.queuePaused) statusBar_->showMessage(PausedQueueText(CurrentLanguage, job.printerName));
+  displayHint(job.queuePaused ? PausedQueueText(CurrentLanguage, job.printerName) : hintTracker_->hint());
 }
 
 void MainWindow::save() { SaveResults(*resultsList_, *saveDialog_); }
