@@ -13,6 +13,7 @@
 #include "core/error.h"
 #include "core/mul_div_round.h"
 #include "ui/cups_queue.h"
+#include "ui/write_signals.h"
 
 namespace tarvenix {
 
@@ -131,7 +132,11 @@ PrintedJob PrintResults(const QPlainTextEdit& results) {
   CheckQueueAcceptsJobs(found.printerName());
   PrepareResultsJob(printer);
   const QByteArray pdf = ResultsPdf(ShownLines(results), results.font(), printer);
-  SendPdfJob(found.printerName(), printer.docName(), pdf);
+  {
+    // A server that goes away while the job is sent is an error, not the end.
+    const WriteSignalsIgnored signalsIgnored;
+    SendPdfJob(found.printerName(), printer.docName(), pdf);
+  }
   return {found.printerName(), QueuePaused(found.printerName())};
 }
 
