@@ -1,10 +1,12 @@
 #pragma once
-// What the CUPS server says about a print queue and about the job just
-// handed to it: a queue that refuses jobs, or a job it did not take, is an
-// error of the Print command, named with the queue and the server's reason.
+// Talking to the CUPS server about a print queue: what it says about the
+// queue, and handing it a job. A queue that refuses jobs, or a job it did
+// not take, is an error of the Print command, named with the queue and the
+// server's reason.
 // A queue that is stopped but takes jobs holds them until it goes on, which
-// is no error.
+// is no error, but worth a word to the user.
 
+#include <QByteArray>
 #include <QString>
 
 namespace tarvenix {
@@ -15,9 +17,21 @@ namespace tarvenix {
 // the server does not know is left to the job itself.
 void CheckQueueAcceptsJobs(const QString& printerName);
 
-// To be called in the thread that handed a job to CUPS, right after it:
-// throws Error "The printer "NAME" did not take the job: REASON" when the
-// server refused the job, REASON being the server's message.
-void CheckJobTaken(const QString& printerName);
+// Hands `pdf`, a finished PDF document, to the queue of `printerName` as
+// one job titled `title`, with the options saved for the printer (its
+// instance's included). The document goes to the server straight from
+// memory, so no temporary file can cut it short. Throws Error "The printer
+// "NAME" did not take the job: REASON", REASON being the server's message,
+// when the job cannot be created or its document not sent in full; a job
+// that was created is then cancelled, so nothing of it is printed.
+void SendPdfJob(const QString& printerName, const QString& title, const QByteArray& pdf);
+
+// Whether the queue of `printerName` is stopped (paused): it holds the jobs
+// it takes until it goes on. False for a queue the server does not know.
+bool QueuePaused(const QString& printerName);
+
+// The queue's name in a printer name "queue" or "queue/instance", as CUPS
+// takes it, in UTF-8.
+QByteArray CupsQueueName(const QString& printerName);
 
 }  // namespace tarvenix

@@ -8,71 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "ui/descriptor_io.h"
+
 namespace tarvenix {
 
 namespace {
-
-// Writes all of `bytes` at `offset`; false with errno set when it cannot.
-bool WriteAt(int fd, QByteArrayView bytes, off_t offset) {
-  while (!bytes.isEmpty()) {
-    const ssize_t written = ::pwrite(fd, bytes.data(), static_cast<size_t>(bytes.size()), offset);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    bytes = bytes.sliced(written);
-    offset += written;
-  }
-  return true;
-}
-
-bool WriteAll(int fd, QByteArrayView bytes) {
-  while (!bytes.isEmpty()) {
-    const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    bytes = bytes.sliced(written);
-  }
-  return true;
-}
-
-bool ReadWhole(int fd, off_t size, QByteArray& contents) {
-  contents.resize(static_cast<qsizetype>(size));
-  qsizetype done = 0;
-  while (done < contents.size()) {
-    const ssize_t got = ::pread(fd, contents.data() + done, static_cast<size_t>(contents.size() - done), done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) break;  // the file shrank meanwhile
-    done += got;
-  }
-  contents.truncate(done);
-  return true;
-}
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now: a file system may report a failed write only here.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 || errno == EINTR;
-  }
-
- private:
-  int fd_;
-};
 
 InPlaceWrite Failed(InPlaceWrite::Outcome outcome, int error) { return {outcome, error}; }
 
@@ -117,23 +57,40 @@ InPlaceWrite ReplaceRegularFile(int fd, const QByteArray& old, const QByteArray&
   return {};
 }
 
+InPlaceWrite RewriteRegularFile(const QByteArray& name, const QByteArray& bytes) {
+  FileDescriptor file(::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return Failed(InPlaceWrite::kCannotOpen, errno);
+  QByteArray old;
+  if (!ReadWhole(file.get(), status.st_size, old)) return Failed(InPlaceWrite::kCannotOpen, errno);
+  const InPlaceWrite replaced = ReplaceRegularFile(file.get(), old, bytes);
+  if (replaced.outcome != InPlaceWrite::kWritten) return replaced;
+  if (!file.close()) return Failed(InPlaceWrite::kWriteFailed, errno);
+  return {};
+}
+
+// A pipe or a device: opened without waiting for a reader of a pipe (none is
+// an error), then written with waiting, so the reader gets every byte.
+InPlaceWrite WriteSpecialFile(FileDescriptor& file, const QByteArray& bytes) {
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Failed(InPlaceWrite::kCannotOpen, errno);
+  }
+  if (!WriteAll(file.get(), bytes) || !file.close()) return Failed(InPlaceWrite::kWriteFailed, errno);
+  return {};
+}
+
 }  // namespace
 
 InPlaceWrite WriteInPlace(const QString& fileName, const QByteArray& bytes) {
-  FileDescriptor file(::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.get() < 0) return Failed(InPlaceWrite::kCannotOpen, errno);
+  const QByteArray name = QFile::encodeName(fileName);
+  FileDescriptor file(::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return Failed(InPlaceWrite::kCannotOpen, errno);
-  if (!S_ISREG(status.st_mode)) {
-    if (!WriteAll(file.get(), bytes)) return Failed(InPlaceWrite::kWriteFailed, errno);
-  } else {
-    QByteArray old;
-    if (!ReadWhole(file.get(), status.st_size, old)) return Failed(InPlaceWrite::kCannotOpen, errno);
-    const InPlaceWrite replaced = ReplaceRegularFile(file.get(), old, bytes);
-    if (replaced.outcome != InPlaceWrite::kWritten) return replaced;
-  }
-  if (!file.close()) return Failed(InPlaceWrite::kWriteFailed, errno);
-  return {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return Failed(InPlaceWrite::kCannotOpen, errno);
+  if (!S_ISREG(status.st_mode)) return WriteSpecialFile(file, bytes);
+  // A regular file is read as well, to put its old contents back when needed.
+  file.close();
+  return RewriteRegularFile(name, bytes);
 }
 
 }  // namespace tarvenix

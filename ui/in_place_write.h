@@ -1,8 +1,8 @@
 #pragma once
-// Replacing a file's contents where no new file can be made beside it (a
-// folder the user may not write in): the file is rewritten in place, in an
-// order that keeps its old contents whenever the new ones cannot be written
-// in full.
+// Replacing a file's contents in the file itself, keeping everything else it
+// has: its inode, and with it its hard links, owner, group and mode. The
+// file is rewritten in an order that keeps its old contents whenever the
+// new ones cannot be written in full.
 
 #include <QByteArray>
 #include <QString>
@@ -15,11 +15,13 @@ struct InPlaceWrite {
   int error = 0;  // the system's error number when not written
 };
 
-// Opens the existing `fileName` for reading and writing and replaces its
-// contents with `bytes`. The new contents beyond the old end are written
-// first and the old part is overwritten only once they are in; a write that
-// fails puts the old contents back. A file that is not a regular file
-// (a device, a pipe) has no contents to keep and gets `bytes` written.
+// Opens the existing `fileName` and replaces its contents with `bytes`. In a
+// regular file the new contents beyond the old end are written first and
+// the old part is overwritten only once they are in; a write that fails
+// puts the old contents back and cuts the file back to its old length. A
+// file that is not a regular file (a pipe, a device) has no contents to
+// keep and gets `bytes` written; a pipe must have a reader, and writing
+// waits for it to take the bytes.
 InPlaceWrite WriteInPlace(const QString& fileName, const QByteArray& bytes);
 
 }  // namespace tarvenix

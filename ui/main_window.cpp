@@ -19,6 +19,8 @@
 #include "banners/show_banner.h"
 #include "core/calculation_run.h"
 #include "core/key_filters.h"
+#include "lang/current_language.h"
+#include "lang/status_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
@@ -95,7 +97,12 @@ void MainWindow::copyResults() { CopyResults(*resultsList_, *statusBar_, Current
 
 void MainWindow::closeWindow() { close(); }
 
-void MainWindow::print() { PrintResults(*resultsList_); }
+// A paused queue holds the job without an error; the status bar says so
+// until the next print or the next hint.
+void MainWindow::print() {
+  const PrintedJob job = PrintResults(*resultsList_);
+  displayHint(job.queuePaused ? PausedQueueText(CurrentLanguage, job.printerName) : hintTracker_->hint());
+}
 
 void MainWindow::save() { SaveResults(*resultsList_, *saveDialog_); }
 

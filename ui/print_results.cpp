@@ -1,9 +1,11 @@
 #include "ui/print_results.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -11,6 +13,7 @@
 #include "core/error.h"
 #include "core/mul_div_round.h"
 #include "ui/cups_queue.h"
+#include "ui/write_signals.h"
 
 namespace tarvenix {
 
@@ -109,15 +112,32 @@ void PrintLines(const QStringList& lines, const QFont& listFont, QPagedPaintDevi
   painter.end();
 }
 
-void PrintResults(const QPlainTextEdit& results) {
+QByteArray ResultsPdf(const QStringList& lines, const QFont& listFont, const QPrinter& printer) {
+  QBuffer document;
+  document.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&document);
+  writer.setTitle(printer.docName());
+  writer.setResolution(printer.resolution());
+  writer.setPageLayout(printer.pageLayout());
+  PrintLines(lines, listFont, writer);
+  return document.data();
+}
+
+// The whole job is made in memory before any of it goes to the printer.
+PrintedJob PrintResults(const QPlainTextEdit& results) {
   const QPrinterInfo& found = DefaultPrinter();
   QPrinter printer(found, QPrinter::HighResolution);
   // A printer removed since it was found leaves the job without a printer.
   if (!printer.isValid() || printer.printerName() != found.printerName()) throw Error(kPrinterNotValidText);
   CheckQueueAcceptsJobs(found.printerName());
   PrepareResultsJob(printer);
-  PrintLines(ShownLines(results), results.font(), printer);
-  CheckJobTaken(found.printerName());
+  const QByteArray pdf = ResultsPdf(ShownLines(results), results.font(), printer);
+  {
+    // A server that goes away while the job is sent is an error, not the end.
+    const WriteSignalsIgnored signalsIgnored;
+    SendPdfJob(found.printerName(), printer.docName(), pdf);
+  }
+  return {found.printerName(), QueuePaused(found.printerName())};
 }
 
 void ForgetFoundPrinter() { foundPrinter = QPrinterInfo(); }

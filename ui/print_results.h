@@ -37,11 +37,23 @@ void PrepareResultsJob(QPrinter& printer);
 // when the device cannot be opened; nothing is drawn then.
 void PrintLines(const QStringList& lines, const QFont& listFont, QPagedPaintDevice& device);
 
+// The job for `lines` on `printer` (set up by PrepareResultsJob) as a PDF
+// document made in memory: the printer's resolution, page layout and title.
+QByteArray ResultsPdf(const QStringList& lines, const QFont& listFont, const QPrinter& printer);
+
+// A job handed to a printer: the printer's name, and whether its queue is
+// paused, so that it holds the job until it goes on.
+struct PrintedJob {
+  QString printerName;
+  bool queuePaused = false;
+};
+
 // The Print command: prints `results` on the default printer, the one the
-// first successful lookup of the run found. Throws Error when there is no
-// default printer or it cannot be opened, and when its queue refuses jobs or
-// did not take this one (see cups_queue.h).
-void PrintResults(const QPlainTextEdit& results);
+// first successful lookup of the run found. The job is made whole before it
+// is handed over. Throws Error when there is no default printer or it
+// cannot be opened, when its queue refuses jobs or did not take this one in
+// full (see cups_queue.h), and when the job cannot be made.
+PrintedJob PrintResults(const QPlainTextEdit& results);
 
 // Lets the next Print look the default printer up again, as the first Print
 // of a run does.

@@ -1,12 +1,12 @@
 #include "ui/save_results.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTextBlock>
@@ -16,6 +16,8 @@
 
 #include "core/error.h"
 #include "ui/in_place_write.h"
+#include "ui/replace_beside.h"
+#include "ui/write_signals.h"
 
 namespace tarvenix {
 
@@ -63,28 +65,51 @@ std::string CannotCreateText(const QString& fileName, const QString& reason) {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-enum class Existing { kNone, kWritable };
-
-// Whether `fileName` exists and may be written, asked the way writing it
-// would ask, so that a refusal carries the system's own reason. Opening
-// does not wait for a reader of a pipe.
-Existing ExistingFile(const QString& fileName) {
-  const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd >= 0) {
-    ::close(fd);
-    return Existing::kWritable;
-  }
-  if (errno == ENOENT) return Existing::kNone;
-  throw Error(CannotCreateText(fileName, SystemReason(errno)));
+std::string StreamWriteText(int error) {
+  return QStringLiteral("%1. %2")
+      .arg(QLatin1String(kStreamWriteErrorText), TrimmedReason(SystemReason(error)))
+      .toStdString();
 }
 
-// An existing file in a folder where no new file can be made beside it.
-void ReplaceInPlace(const QString& fileName, const QByteArray& bytes) {
-  const InPlaceWrite written = WriteInPlace(fileName, bytes);
+// Whether the existing regular file `fileName` may be written, asked the
+// way writing it would ask, so that a refusal carries the system's own
+// reason and a file the user may not write is not replaced either.
+void CheckWritable(const QString& fileName) {
+  const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw Error(CannotCreateText(fileName, SystemReason(errno)));
+  ::close(fd);
+}
+
+// Errors name the file as the user gave it (`fileName`), also when `target`
+// is the file a symbolic link of that name leads to.
+void ReplaceInPlace(const QString& fileName, const QString& target, const QByteArray& bytes) {
+  const InPlaceWrite written = WriteInPlace(target, bytes);
   if (written.outcome == InPlaceWrite::kCannotOpen) {
     throw Error(CannotCreateText(fileName, SystemReason(written.error)));
   }
-  if (written.outcome == InPlaceWrite::kWriteFailed) throw Error(kStreamWriteErrorText);
+  if (written.outcome == InPlaceWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
+}
+
+void CreateNew(const QString& fileName, const QByteArray& bytes) {
+  const BesideWrite written = WriteBeside(fileName, bytes, nullptr);
+  if (written.outcome == BesideWrite::kCannotCreate)
+    throw Error(CannotCreateText(fileName, SystemReason(written.error)));
+  if (written.outcome == BesideWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
+}
+
+// A file that is its one name, whose owner, group and mode the new file can
+// take, is replaced as a whole; any other file is rewritten in place, which
+// keeps them all (and the links of a hard-linked file).
+void ReplaceRegular(const QString& fileName, const QByteArray& bytes, const struct stat& old) {
+  CheckWritable(fileName);
+  // The file a symbolic link leads to is replaced, not the link.
+  const QString target = QFileInfo(fileName).canonicalFilePath();
+  if (old.st_nlink == 1) {
+    const BesideWrite written = WriteBeside(target, bytes, &old);
+    if (written.outcome == BesideWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
+    if (written.outcome == BesideWrite::kWritten) return;
+  }
+  ReplaceInPlace(fileName, target, bytes);
 }
 
 }  // namespace
@@ -113,18 +138,22 @@ QString SaveFolder(const QString& savedFileName) {
   return QDir::homePath();
 }
 
-// A new file is written beside the old one and takes its place in one step.
-// Where no file can be made beside it (a folder the user may not write in),
-// an existing file the user may write is rewritten in place.
+// A new file is written beside where it goes and takes its place in one
+// step, and so is an existing regular file where it can keep its identity;
+// otherwise (a folder the user may not write in, a sticky folder, another
+// user's file, hard links) the file is rewritten in place. A name that is
+// not a regular file (a pipe, a device) is written into, never replaced.
 void WriteResultsFile(const QString& fileName, const QByteArray& bytes) {
-  const Existing existing = ExistingFile(fileName);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (existing == Existing::kNone) throw Error(CannotCreateText(fileName, file.errorString()));
-    ReplaceInPlace(fileName, bytes);
-    return;
+  const WriteSignalsIgnored signalsIgnored;
+  struct stat old {};
+  if (::stat(QFile::encodeName(fileName).constData(), &old) != 0) {
+    if (errno != ENOENT) throw Error(CannotCreateText(fileName, SystemReason(errno)));
+    CreateNew(fileName, bytes);
+  } else if (S_ISREG(old.st_mode)) {
+    ReplaceRegular(fileName, bytes, old);
+  } else {
+    ReplaceInPlace(fileName, fileName, bytes);
   }
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw Error(kStreamWriteErrorText);
 }
 
 void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog) {

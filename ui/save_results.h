@@ -29,8 +29,10 @@ QString SaveFolder(const QString& savedFileName);
 
 // Creates or replaces `fileName` with `bytes` as a whole: when writing
 // fails, an existing file keeps its old contents, also where it has to be
-// rewritten in place. Throws Error "Cannot create file ..." with the
-// system's reason, or "Stream write error".
+// rewritten in place. An existing file keeps its mode, its hard links and,
+// wherever the system permits, its owner and group; a pipe or a device is
+// written into. Throws Error "Cannot create file "NAME". REASON" or "Stream
+// write error. REASON", REASON being the system's.
 void WriteResultsFile(const QString& fileName, const QByteArray& bytes);
 
 // The Save command: asks for the file with `dialog`, in the folder of the

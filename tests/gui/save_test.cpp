@@ -1,11 +1,14 @@
 // Saving the results list: the file's bytes, where the save dialog opens and
 // what it offers, replacing a file, and the errors of creating and writing.
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -14,16 +17,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "core/error.h"
 #include "main_window_fixture.h"
+#include "ui/error_guard.h"
 #include "ui/save_results.h"
 
 namespace tarvenix::testing {
@@ -176,13 +184,15 @@ TEST(WriteResultsFile, FileThatCannotBeCreatedIsNamedWithTheReason) {
   }
 }
 
-// Files may grow to `bytes` only while it lives (the signal that exceeding
-// the limit raises is ignored meanwhile, so writes fail instead).
+// Files may grow to `bytes` only while it lives. The signal that exceeding
+// the limit raises has its default disposition meanwhile, as in a program
+// started from a shell, so a write past the limit that the code under test
+// does not guard against ends the test process.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    oldHandler_ = signal(SIGXFSZ, SIG_DFL);
     rlimit limit = old_;
     limit.rlim_cur = bytes;
     active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -191,6 +201,8 @@ class FileSizeLimit {
     setrlimit(RLIMIT_FSIZE, &old_);
     signal(SIGXFSZ, oldHandler_);
   }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
   bool Active() const { return active_; }
 
  private:
@@ -209,8 +221,9 @@ QByteArray ManyLines() {
   return bytes;
 }
 
-// A write that fails is a "Stream write error", and an existing file keeps
-// its old contents whole; no partial file is left in the folder.
+// A write that fails is a "Stream write error" with the system's reason,
+// and an existing file keeps its old contents whole; no partial file is
+// left in the folder.
 TEST(WriteResultsFile, FailedWriteKeepsTheOldFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath("results.txt");
@@ -221,7 +234,7 @@ TEST(WriteResultsFile, FailedWriteKeepsTheOldFile) {
     if (!limit.Active()) GTEST_SKIP() << "the file size limit cannot be set here";
     error = ErrorOf([&] { WriteResultsFile(path, ManyLines()); });
   }
-  EXPECT_EQ(error, "Stream write error");
+  EXPECT_EQ(error, "Stream write error. File too large");
   EXPECT_EQ(ReadAll(path), "old\r\n");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"results.txt"}));
 }
@@ -309,6 +322,7 @@ class SmallFileSystem {
 };
 
 const QByteArray kOldFile = "old\r\n";
+const QByteArray kTypicalFile = "***** Skala 1 / 50 *****\r\n5000 mm = 100.000 mm\r\n12.5 mm = 0.250 mm\r\n";
 
 // In a folder the user cannot write in, the user's own file is rewritten in
 // place: longer, shorter and empty contents, and nothing else is left there.
@@ -325,7 +339,8 @@ TEST(WriteResultsFile, FileInAFolderTheUserCannotWriteIsReplacedInPlace) {
 }
 
 // There, a write that cannot be done in full (a full file system, a file
-// size limit) is a "Stream write error", and the file keeps its old contents.
+// size limit) is a "Stream write error" with the system's reason, and the
+// file keeps its old contents and length.
 TEST(WriteResultsFile, FailedWriteInAFolderTheUserCannotWriteKeepsTheOldFile) {
   {
     SCOPED_TRACE("full file system");
@@ -338,7 +353,7 @@ TEST(WriteResultsFile, FailedWriteInAFolderTheUserCannotWriteKeepsTheOldFile) {
       ASSERT_NO_FATAL_FAILURE(disk.Fill("filler"));
       const AsUser nobody(user);
       ASSERT_TRUE(nobody.Active());
-      EXPECT_EQ(ErrorOf([&] { WriteResultsFile(file, ManyLines()); }), "Stream write error");
+      EXPECT_EQ(ErrorOf([&] { WriteResultsFile(file, ManyLines()); }), "Stream write error. No space left on device");
       EXPECT_EQ(ReadAll(file), kOldFile);
       EXPECT_EQ(disk.Entries(), QStringList({"filler", "results.txt"}));
     } else {
@@ -355,7 +370,7 @@ TEST(WriteResultsFile, FailedWriteInAFolderTheUserCannotWriteKeepsTheOldFile) {
     ASSERT_TRUE(limit.Active());
     error = ErrorOf([&] { WriteResultsFile(place.file, ManyLines()); });
   }
-  EXPECT_EQ(error, "Stream write error");
+  EXPECT_EQ(error, "Stream write error. File too large");
   EXPECT_EQ(ReadAll(place.file), kOldFile);
   EXPECT_EQ(place.Entries(), QStringList({"results.txt"}));
 }
@@ -407,6 +422,316 @@ TEST(WriteResultsFile, ReasonIsTheSystemsOwn) {
         << c.name;
   }
   EXPECT_EQ(ReadAll(disk.Path("results.txt")), kOldFile);
+}
+
+struct stat StatusOf(const QString& path) {
+  struct stat status {};
+  if (lstat(QFile::encodeName(path).constData(), &status) != 0) ADD_FAILURE() << "lstat " << errno;
+  return status;
+}
+
+QStringList EntriesOf(const QTemporaryDir& folder) {
+  return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A file with a second name beside it: saving over it must keep both.
+struct HardLinkedFile {
+  explicit HardLinkedFile(const QByteArray& contents) {
+    WriteAll(file, contents);
+    if (link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) != 0) {
+      ADD_FAILURE() << "link " << errno;
+    }
+  }
+  QTemporaryDir folder;
+  QString file = folder.filePath("results.txt");
+  QString other = folder.filePath("the same results.txt");
+};
+
+// Saving over a hard-linked file writes the one file both names lead to.
+TEST(WriteResultsFile, HardLinkedFileKeepsItsLinks) {
+  const HardLinkedFile linked(kOldFile);
+  const ino_t inode = StatusOf(linked.file).st_ino;
+  for (const QByteArray& bytes : {ManyLines(), QByteArray("short\r\n"), QByteArray()}) {
+    WriteResultsFile(linked.file, bytes);
+    EXPECT_EQ(ReadAll(linked.other), bytes);
+    EXPECT_EQ(StatusOf(linked.file).st_ino, inode);
+    EXPECT_EQ(StatusOf(linked.file).st_nlink, 2u);
+  }
+  EXPECT_EQ(EntriesOf(linked.folder), QStringList({"results.txt", "the same results.txt"}));
+}
+
+// A file rewritten in place that would grow past the file-size limit gets
+// the system's reason, and is cut back to its old contents and length.
+TEST(WriteResultsFile, InPlaceWritePastTheFileSizeLimitIsCutBack) {
+  const HardLinkedFile linked(kOldFile);
+  std::string error;
+  {
+    const FileSizeLimit limit(kSmallFileLimit);
+    if (!limit.Active()) GTEST_SKIP() << "the file size limit cannot be set here";
+    error = ErrorOf([&] { WriteResultsFile(linked.file, ManyLines()); });
+  }
+  EXPECT_EQ(error, "Stream write error. File too large");
+  EXPECT_EQ(ReadAll(linked.other), kOldFile);
+  EXPECT_EQ(StatusOf(linked.file).st_nlink, 2u);
+}
+
+UserIds Daemon() {
+  const passwd* daemon = getpwnam("daemon");
+  return daemon != nullptr ? UserIds{daemon->pw_uid, daemon->pw_gid} : UserIds{1, 1};
+}
+
+// A saved file keeps its mode, and its owner and group: the user's own file
+// with any mode, and (run as root) another user's file, also one nobody
+// may read or write.
+TEST(WriteResultsFile, FileKeepsItsModeOwnerAndGroup) {
+  const bool root = geteuid() == 0;
+  const UserIds self{geteuid(), getegid()};
+  const UserIds nobody = Nobody();
+  struct Case {
+    const char* name;
+    UserIds owners;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {"own file readable by the group", self, 0640},
+      {"own file readable by others only", self, 0604},
+      {"another user's read-only file", nobody, 0444},
+      {"another user's file nobody may read or write", nobody, 0000},
+      {"own file in another group", {self.uid, nobody.gid}, 0664},
+  };
+  QTemporaryDir folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool others = c.owners.uid != self.uid || c.owners.gid != self.gid;
+    if (others && !root) {
+      std::cout << "giving a file to another user needs root: \"" << c.name << "\" is left out\n";
+      continue;
+    }
+    const QString path = folder.filePath(QString::fromLatin1(c.name) + ".txt");
+    const QByteArray native = QFile::encodeName(path);
+    WriteAll(path, kOldFile);
+    ASSERT_EQ(chown(native.constData(), c.owners.uid, c.owners.gid), 0);
+    ASSERT_EQ(chmod(native.constData(), c.mode), 0);
+    WriteResultsFile(path, kTypicalFile);
+    const struct stat status = StatusOf(path);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
+    EXPECT_EQ(status.st_uid, c.owners.uid);
+    EXPECT_EQ(status.st_gid, c.owners.gid);
+    EXPECT_EQ(ReadAll(path), kTypicalFile);
+  }
+  EXPECT_EQ(EntriesOf(folder).size(), root ? std::size(cases) : 2u);
+}
+
+// In a sticky shared folder such as /tmp, another user's file that the user
+// may write is saved over, and stays that user's.
+TEST(WriteResultsFile, OtherUsersFileInAStickyFolderIsSavedOver) {
+  QTemporaryDir shared;
+  ASSERT_EQ(chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+  const QString path = shared.filePath("results.txt");
+  WriteAll(path, kOldFile);
+  const UserIds daemon = Daemon();
+  if (chown(QFile::encodeName(path).constData(), daemon.uid, daemon.gid) != 0) GTEST_SKIP() << "chown needs root";
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+  std::string error;
+  {
+    const AsUser nobody(Nobody());
+    ASSERT_TRUE(nobody.Active());
+    error = ErrorOf([&] { WriteResultsFile(path, ManyLines()); });
+  }
+  EXPECT_EQ(error, "(no error)");
+  EXPECT_EQ(ReadAll(path), ManyLines());
+  EXPECT_EQ(StatusOf(path).st_uid, daemon.uid);
+  EXPECT_EQ(EntriesOf(shared), QStringList({"results.txt"}));
+}
+
+// Names of the longest lengths a folder allows are saved over like others.
+TEST(WriteResultsFile, LongestNamesAreSavedOver) {
+  QTemporaryDir folder;
+  for (int length = 249; length <= 255; ++length) {
+    const QString path = folder.filePath(QString(length - 4, u'r') + ".txt");
+    WriteAll(path, kOldFile);
+    EXPECT_EQ(ErrorOf([&] { WriteResultsFile(path, kTypicalFile); }), "(no error)") << length << " bytes";
+    EXPECT_EQ(ReadAll(path), kTypicalFile) << length << " bytes";
+  }
+  EXPECT_EQ(EntriesOf(folder).size(), 7);
+}
+
+// More than a pipe holds at once, so the writer has to wait for the reader.
+QByteArray MoreThanAPipeHolds() { return ManyLines().repeated(8); }
+
+// A pipe with a reader is written into, not replaced: the reader gets the
+// text, and the name stays a pipe.
+TEST(WriteResultsFile, PipeWithAReaderGetsTheText) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("results.txt");
+  const QByteArray native = QFile::encodeName(path);
+  ASSERT_EQ(mkfifo(native.constData(), 0666), 0);
+  // The reader opens first; a writer of the test's own keeps it from seeing
+  // the end of the text before the save is over.
+  const int reader = open(native.constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int keeper = open(native.constData(), O_WRONLY);
+  ASSERT_GE(keeper, 0);
+  ASSERT_EQ(fcntl(reader, F_SETFL, 0), 0);
+  QByteArray received;
+  std::thread reading([&] {
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(reader, buffer, sizeof buffer)) > 0) received.append(buffer, got);
+  });
+  const std::string error = ErrorOf([&] { WriteResultsFile(path, MoreThanAPipeHolds()); });
+  close(keeper);
+  reading.join();
+  close(reader);
+  EXPECT_EQ(error, "(no error)");
+  EXPECT_EQ(received, MoreThanAPipeHolds());
+  EXPECT_TRUE(S_ISFIFO(StatusOf(path).st_mode));
+  EXPECT_EQ(EntriesOf(folder), QStringList({"results.txt"}));
+}
+
+// A pipe without a reader cannot take the text: the system's reason, and
+// the pipe stays.
+TEST(WriteResultsFile, PipeWithoutAReaderIsNamedWithTheReason) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("results.txt");
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+  EXPECT_EQ(ErrorOf([&] { WriteResultsFile(path, kTypicalFile); }),
+            "Cannot create file \"" + path.toStdString() + "\". No such device or address");
+  EXPECT_TRUE(S_ISFIFO(StatusOf(path).st_mode));
+  EXPECT_EQ(EntriesOf(folder), QStringList({"results.txt"}));
+}
+
+// A device node is written into, not replaced.
+TEST(WriteResultsFile, DeviceIsWrittenIntoNotReplaced) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("results.txt");
+  if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "making a device node (the null device) needs root";
+  }
+  EXPECT_EQ(ErrorOf([&] { WriteResultsFile(path, kTypicalFile); }), "(no error)");
+  const struct stat status = StatusOf(path);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+  EXPECT_EQ(status.st_rdev, makedev(1, 3));
+  EXPECT_EQ(EntriesOf(folder), QStringList({"results.txt"}));
+}
+
+// Runs `action` in a child process of its own and returns what it returned,
+// or how the child ended when it did not return.
+std::string InChildProcess(const std::function<std::string()>& action) {
+  int channel[2];
+  if (pipe(channel) != 0) return "(no pipe)";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    std::string result;
+    try {
+      result = action();
+    } catch (const std::exception& error) {
+      result = error.what();
+    }
+    const ssize_t written = write(channel[1], result.data(), result.size());
+    _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string result;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = read(channel[0], buffer, sizeof buffer)) > 0) result.append(buffer, static_cast<std::size_t>(got));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return "(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+  return result;
+}
+
+// Limits the process's address space to what it uses now and `more` bytes.
+bool LimitAddressSpace(std::size_t more) {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return false;
+  const std::size_t pages = statm.readAll().split(' ').value(0).toULongLong();
+  const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const rlimit limit{now + more, now + more};
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// Without the memory to keep the old contents of a file rewritten in place
+// (a hard-linked file; run as root, also one in a folder the user cannot
+// write in), the error has the system's wording, and the file is kept.
+TEST(WriteResultsFile, NoMemoryForTheOldContentsKeepsTheFile) {
+  constexpr qint64 kLargeFile = qint64{1} << 31;  // sparse: it takes no room on disk
+  constexpr std::size_t kSpareMemory = std::size_t{256} << 20;
+  const HardLinkedFile linked(kOldFile);
+  const UnwritableFolder place(kOldFile);
+  const bool root = geteuid() == 0;
+  for (const QString& path : root ? QStringList{linked.file, place.file} : QStringList{linked.file}) {
+    SCOPED_TRACE(path.toStdString());
+    ASSERT_TRUE(QFile::resize(path, kLargeFile));
+    const std::string error = InChildProcess([&] {
+      const AsUser user(path == place.file ? Nobody() : UserIds{geteuid(), getegid()});
+      if (!LimitAddressSpace(kSpareMemory)) return std::string("(no limit)");
+      return ErrorOf([&] { WriteResultsFile(path, kTypicalFile); });
+    });
+    EXPECT_EQ(error, "Cannot create file \"" + path.toStdString() + "\". Cannot allocate memory");
+    EXPECT_EQ(QFileInfo(path).size(), kLargeFile);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(kOldFile.size()), kOldFile);
+  }
+}
+
+// Running out of memory in any command is told in the system's words.
+TEST(ErrorBox, NoMemoryIsToldInTheSystemsWords) {
+  ErrorBoxCloser closer;
+  RunGuarded([] { throw std::bad_alloc(); });
+  ASSERT_TRUE(closer.Seen().shown);
+  EXPECT_EQ(closer.Seen().text, "Cannot allocate memory.");
+}
+
+// The program's windows in a child process under "ulimit -f 100", the
+// limit's signal in its default disposition: a Save of 200,000 results
+// shows the error with the system's reason, the window lives on with every
+// result, and neither a new file nor a replaced one is left cut short.
+TEST(SaveUnderAFileSizeLimit, ShowsTheErrorAndKeepsTheWindowAndTheFile) {
+  constexpr rlim_t kLimit = 100 * 1024;  // "ulimit -f" counts 1024-byte blocks
+  constexpr int kResults = 200000;
+  constexpr int kProbeBoundMs = 300000;  // a bound against a hang, not a time the save must keep
+  const FreshHome home;
+  QTemporaryDir folder;
+  const QString existing = folder.filePath("existing.txt");
+  WriteAll(existing, kOldFile);
+  const HardLinkedFile linked(kOldFile);
+  struct Case {
+    const char* name;
+    QString path;
+    QByteArray left;  // what the file holds afterwards; a file never made: none
+    bool made;
+  };
+  const Case cases[] = {
+      {"new file", folder.filePath("new.txt"), {}, false},
+      {"file replaced as a whole", existing, kOldFile, true},
+      {"file rewritten in place", linked.file, kOldFile, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    probe.setProcessEnvironment(environment);
+    probe.setChildProcessModifier([] {
+      signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{kLimit, kLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    probe.start(QStringLiteral(TARVENIX_SAVE_WINDOW_PROBE), {c.path, QString::number(kResults)});
+    ASSERT_TRUE(probe.waitForStarted());
+    ASSERT_TRUE(probe.waitForFinished(kProbeBoundMs));
+    ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit) << "the window ended by a signal";
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(probe.readAllStandardOutput(), "box: Stream write error. File too large.\nresults kept\n");
+    EXPECT_EQ(QFile::exists(c.path), c.made);
+    EXPECT_EQ(ReadAll(c.path), c.left);
+  }
+  EXPECT_EQ(EntriesOf(folder), QStringList({"existing.txt"}));
 }
 
 // What the save dialog showed, and how it was answered.
@@ -484,7 +809,6 @@ class SaveDialogAnswerer : public QObject {
 };
 
 const QString kTypicalResults = "***** Skala 1 / 50 *****\n5000 mm = 100.000 mm\n12.5 mm = 0.250 mm";
-const QByteArray kTypicalFile = "***** Skala 1 / 50 *****\r\n5000 mm = 100.000 mm\r\n12.5 mm = 0.250 mm\r\n";
 
 class SaveWindowTest : public MainWindowTest {
  protected:
@@ -568,7 +892,7 @@ TEST_F(SaveWindowTest, ErrorsEndInTheErrorBox) {
   const SaveErrorCase cases[] = {
       {"folder is a file", "plain/results.txt",
        "Cannot create file \"" + Documents("plain/results.txt") + "\". Not a directory.", false},
-      {"write fails", "results.txt", "Stream write error.", true},
+      {"write fails", "results.txt", "Stream write error. File too large.", true},
   };
   for (const SaveErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -644,7 +968,7 @@ TEST_F(SaveWindowTest, NextSaveOpensInTheFolderOfTheFileSavedLast) {
     ClickToolButton(Named<QAction>("ToolButton4"));
     ASSERT_TRUE(answerer.Seen().shown);
     ASSERT_TRUE(closer.Seen().shown);
-    EXPECT_EQ(closer.Seen().text, "Stream write error.");
+    EXPECT_EQ(closer.Seen().text, "Stream write error. File too large.");
   }
   SaveDialogAnswerer answerer(std::nullopt);
   ClickToolButton(Named<QAction>("ToolButton4"));

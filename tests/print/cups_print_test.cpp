@@ -4,11 +4,15 @@
 // TARVENIX_TEST_PRINTER_OUT. Each printout is read back from the PDF file the
 // queue wrote. Without such a queue the tests skip.
 
+#include <sys/mount.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <iostream>
 #include <optional>
@@ -276,40 +280,132 @@ TEST_F(CupsPrintTest, QueueThatRefusesJobsEndsInTheErrorBox) {
 }
 
 // A job the server refuses when it is handed over is reported with the
-// server's reason, even when the queue looked ready before.
+// server's reason, even when the queue looked ready before, and nothing of
+// it is printed.
 TEST_F(CupsPrintTest, JobTheServerRefusesIsReported) {
   QPrinter printer(QPrinterInfo::printerInfo(queue_), QPrinter::HighResolution);
-  ASSERT_TRUE(Cups("cupsreject", {queue_}));
   PrepareResultsJob(printer);
-  PrintLines(kShortResults.split(u'\n'), Named<QPlainTextEdit>("Memo2")->font(), printer);
+  const QByteArray pdf = ResultsPdf(kShortResults.split(u'\n'), Named<QPlainTextEdit>("Memo2")->font(), printer);
+  ASSERT_TRUE(Cups("cupsreject", {queue_}));
   std::string error = "(no error)";
   try {
-    CheckJobTaken(queue_);
+    SendPdfJob(queue_, printer.docName(), pdf);
   } catch (const Error& refused) {
     error = refused.what();
   }
   const std::string prefix = "The printer \"" + queue_.toStdString() + "\" did not take the job: ";
   EXPECT_EQ(error.substr(0, prefix.size()), prefix);
   EXPECT_GT(error.size(), prefix.size()) << "the server's reason is missing";
+  EXPECT_TRUE(QueueIdle(queue_));
   EXPECT_EQ(PdfFiles(out_), before_);
 }
 
-// A stopped queue that takes jobs holds the job: no error, the job waits,
-// and it is printed once the queue goes on.
-TEST_F(CupsPrintTest, StoppedQueueHoldsTheJobWithoutAnError) {
-  ASSERT_TRUE(Cups("cupsdisable", {queue_}));
+struct PausedCase {
+  const char* languageItem;
+  QString status;  // with "%1" for the queue's name
+};
+
+// A stopped queue that takes jobs holds the job: no error, the status bar
+// says so in the window's language, naming the queue, and the job is
+// printed once the queue goes on.
+TEST_F(CupsPrintTest, StoppedQueueHoldsTheJobAndSaysSo) {
+  const PausedCase cases[] = {
+      {"Deutsch1", QString::fromUtf8("Der Drucker „%1“ ist angehalten: Der Auftrag wartet, bis er fortgesetzt wird.")},
+      {"Polski1", QString::fromUtf8("Drukarka „%1” jest wstrzymana: zadanie czeka na jej wznowienie.")},
+      {"English1", "The printer \"%1\" is paused: the job waits until the printer is resumed."},
+  };
   Named<QPlainTextEdit>("Memo2")->setPlainText(kShortResults);
-  const qsizetype jobs = JobCount(queue_);
-  {
-    ErrorBoxCloser closer;
-    ClickToolButton(Named<QAction>("ToolButton2"));
-    EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
+  for (const PausedCase& c : cases) {
+    SCOPED_TRACE(c.languageItem);
+    ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>(c.languageItem));
+    ASSERT_TRUE(Cups("cupsdisable", {queue_}));
+    const qsizetype jobs = JobCount(queue_);
+    {
+      ErrorBoxCloser closer;
+      ClickToolButton(Named<QAction>("ToolButton2"));
+      EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
+    }
+    EXPECT_EQ(StatusText(), c.status.arg(queue_));
+    EXPECT_EQ(JobCount(queue_), jobs + 1);
+    EXPECT_FALSE(QueueIdle(queue_));
+    const PdfDocument printed = PrintWith([this] { ASSERT_TRUE(Cups("cupsenable", {queue_})); });
+    ASSERT_EQ(printed.pages.size(), 1u);
+    EXPECT_EQ(Texts(printed.pages[0]), kShortResults.split(u'\n'));
+    before_ = PdfFiles(out_);
   }
-  EXPECT_EQ(JobCount(queue_), jobs + 1);
-  EXPECT_FALSE(QueueIdle(queue_));
-  const PdfDocument printed = PrintWith([this] { ASSERT_TRUE(Cups("cupsenable", {queue_})); });
-  ASSERT_EQ(printed.pages.size(), 1u);
-  EXPECT_EQ(Texts(printed.pages[0]), kShortResults.split(u'\n'));
+  // A queue that is not paused prints without a word.
+  const PdfDocument printed = PrintWith([this] { ClickToolButton(Named<QAction>("ToolButton2")); });
+  EXPECT_EQ(printed.pages.size(), 1u);
+  EXPECT_FALSE(StatusText().contains(queue_)) << StatusText().toStdString();
+}
+
+// Sets an environment variable while it lives.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const QByteArray& value)
+      : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+  }
+  ~EnvironmentSetting() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  QByteArray old_;
+  bool had_;
+};
+
+// A temporary folder that is full: a tmpfs of a few pages, filled up (needs
+// root; Active() tells).
+class FullFolder {
+ public:
+  FullFolder() : native_(QFile::encodeName(mountPoint_.path())) {
+    active_ = mount("tmpfs", native_.constData(), "tmpfs", 0, "size=64k,mode=1777") == 0;
+    if (!active_) return;
+    QFile filler(mountPoint_.filePath("filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size()) {
+    }
+  }
+  ~FullFolder() {
+    if (active_) umount2(native_.constData(), MNT_DETACH);
+  }
+  FullFolder(const FullFolder&) = delete;
+  FullFolder& operator=(const FullFolder&) = delete;
+  bool Active() const { return active_; }
+  QByteArray Path() const { return native_; }
+
+ private:
+  QTemporaryDir mountPoint_;
+  QByteArray native_;
+  bool active_ = false;
+};
+
+// With the temporary folder full, the job is still whole: no error, and
+// every line of two pages on paper.
+TEST_F(CupsPrintTest, FullTemporaryFolderLosesNothing) {
+  const FullFolder full;
+  if (!full.Active()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const int perPage = facts_.LinesPerPage();
+  QStringList lines;
+  for (int i = 1; i <= 2 * perPage; ++i) lines << QStringLiteral("%1 mm = %2.000 mm").arg(i).arg(i * 10);
+  Named<QPlainTextEdit>("Memo2")->setPlainText(lines.join(u'\n'));
+  ErrorBoxCloser closer;
+  const PdfDocument printed = PrintWith([this, &full] {
+    const EnvironmentSetting temporary("TMPDIR", full.Path());
+    ClickToolButton(Named<QAction>("ToolButton2"));
+  });
+  EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
+  ASSERT_EQ(printed.pages.size(), 2u);
+  for (std::size_t page = 0; page < 2; ++page) {
+    EXPECT_EQ(Texts(printed.pages[page]), lines.mid(static_cast<qsizetype>(page) * perPage, perPage));
+  }
 }
 
 }  // namespace
