@@ -18,51 +18,64 @@ constexpr int kMargin = 8;
 struct StoreEntry {
   const char* name;
   const char* resource;
+  QSize size;  // the picture's own size, which its control takes
 };
 
 // Image1..Image7 in order; they stack down the store window.
 constexpr std::array<StoreEntry, kStorePictureCount> kStore = {{
-    {"Image1", ":/banners/banner1.png"},
-    {"Image2", ":/banners/banner2.png"},
-    {"Image3", ":/banners/banner3.png"},
-    {"Image4", ":/banners/banner4.png"},
-    {"Image5", ":/banners/banner5.bmp"},
-    {"Image6", ":/banners/banner6.bmp"},
-    {"Image7", ":/banners/banner7.jpg"},
+    {"Image1", ":/banners/banner1.png", {404, 75}},
+    {"Image2", ":/banners/banner2.png", {300, 47}},
+    {"Image3", ":/banners/banner3.png", {486, 60}},
+    {"Image4", ":/banners/banner4.png", {468, 60}},
+    {"Image5", ":/banners/banner5.bmp", {486, 60}},
+    {"Image6", ":/banners/banner6.bmp", {469, 60}},
+    {"Image7", ":/banners/banner7.jpg", {442, 95}},
 }};
 
-// The pictures are built into the program; one that does not decode means a
-// broken build, not a user error.
-BannerPicture Decode(const char* resource) {
-  QImageReader reader(QString::fromLatin1(resource));
+// The pictures are built into the program; one that does not decode to its
+// size means a broken build, not a user error.
+BannerPicture Decode(const StoreEntry& entry) {
+  QImageReader reader(QString::fromLatin1(entry.resource));
   BannerPicture picture{reader.format(), reader.read()};
-  if (picture.image.isNull()) {
-    throw std::runtime_error(std::string("banner picture ") + resource + ": " + reader.errorString().toStdString());
+  if (picture.image.isNull() || picture.image.size() != entry.size) {
+    throw std::runtime_error(std::string("banner picture ") + entry.resource + ": " +
+                             (picture.image.isNull() ? reader.errorString().toStdString() : "not of its size"));
   }
   return picture;
 }
 
 }  // namespace
 
+// The controls take their places at once; a picture is decoded when it is
+// first asked for, so that start-up decodes only the banner it shows.
 BannerStore::BannerStore(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   resize(kStoreSize);
   int top = kMargin;
   for (std::size_t i = 0; i < kStore.size(); ++i) {
-    pictures_[i] = Decode(kStore[i].resource);
     QLabel* control = NewComponent<QLabel>(this, kStore[i].name);
-    control->setPixmap(QPixmap::fromImage(pictures_[i].image));
-    control->setGeometry(QRect(QPoint(kMargin, top), pictures_[i].image.size()));
+    control->setGeometry(QRect(QPoint(kMargin, top), kStore[i].size));
     top += control->height() + kMargin;
     controls_[i] = control;
   }
 }
 
-const BannerPicture& BannerStore::picture(int number) const {
-  return pictures_.at(static_cast<std::size_t>(number - 1));
+const BannerPicture& BannerStore::decoded(int number) const {
+  const std::size_t i = static_cast<std::size_t>(number - 1);
+  BannerPicture& picture = pictures_.at(i);
+  if (picture.image.isNull()) {
+    picture = Decode(kStore[i]);
+    controls_[i]->setPixmap(QPixmap::fromImage(picture.image));
+  }
+  return picture;
 }
 
-QLabel* BannerStore::pictureControl(int number) const { return controls_.at(static_cast<std::size_t>(number - 1)); }
+const BannerPicture& BannerStore::picture(int number) const { return decoded(number); }
+
+QLabel* BannerStore::pictureControl(int number) const {
+  decoded(number);
+  return controls_.at(static_cast<std::size_t>(number - 1));
+}
 
 }  // namespace tarvenix

@@ -2,6 +2,7 @@
 // The banner store, object name Form2: a window that is never shown and
 // holds the seven banner pictures Image1 to Image7, each decoded from its own
 // file format (PNG, BMP or JPEG) and each picture control sized to its picture.
+// A picture is decoded when it is first asked for.
 
 #include <QByteArray>
 #include <QImage>
@@ -32,7 +33,11 @@ class BannerStore : public QWidget {
   QLabel* pictureControl(int number) const;
 
  private:
-  std::array<BannerPicture, kStorePictureCount> pictures_;
+  // The picture of Image<number>, decoded on first use; throws
+  // std::runtime_error when it does not decode.
+  const BannerPicture& decoded(int number) const;
+
+  mutable std::array<BannerPicture, kStorePictureCount> pictures_;
   std::array<QLabel*, kStorePictureCount> controls_{};
 };
 

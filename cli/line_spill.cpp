@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace tarvenix::cli {
 
@@ -16,8 +15,7 @@ namespace {
 constexpr std::size_t kPiece = std::size_t{1} << 16;
 
 [[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string("cannot keep a long line in a temporary file: ") + what + ": " +
-                           std::strerror(errno));
+  throw SpillError(std::string("cannot keep a long line in a temporary file: ") + what + ": " + std::strerror(errno));
 }
 
 int OpenTemporaryFile() {

@@ -4,10 +4,17 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace tarvenix::cli {
+
+// The temporary file failed (folder missing or full, a read error).
+class SpillError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class LineSpill {
  public:
@@ -16,10 +23,10 @@ class LineSpill {
   LineSpill(const LineSpill&) = delete;
   LineSpill& operator=(const LineSpill&) = delete;
 
-  // Throws std::runtime_error when the temporary file fails.
+  // Throws SpillError when the temporary file fails.
   void Append(std::string_view piece);
 
-  // Hands the whole text back piece by piece.
+  // Hands the whole text back piece by piece. Throws SpillError.
   void ForEachPiece(const std::function<void(std::string_view)>& onPiece) const;
 
  private:

@@ -74,6 +74,10 @@ class ToolRun {
       } catch (const InputError& e) {
         WriteAll();
         Stop(kExitUsage, e.what());
+      } catch (const SpillError& e) {
+        // Everything before the long line is written, then the message.
+        WriteAll();
+        Stop(kExitUsage, e.what());
       }
     }
     WriteAll();

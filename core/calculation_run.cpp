@@ -46,7 +46,9 @@ bool CalculationRun::AppendResult(std::string_view line, std::string& out) const
 void CalculationRun::AppendResultTail(long double value, std::string& out) const {
   FpuScope scope;
   const DecimalParts result = Decompose(conversion_.Apply(value));
-  const std::string_view none;
+  // An empty line that still points at characters: the writer copies lines
+  // with memcpy, which takes no null pointer even for no bytes.
+  const std::string_view none("");
   AppendLines({&none, 1}, {&result, 1}, false, out);
 }
 

@@ -1,4 +1,6 @@
-// libFuzzer target for the parsers, the formatter and the calculation run.
+// libFuzzer target for the parsers, the formatter, the calculation run and
+// tarvenix-calc's path for long lines (kept in a temporary file, their result
+// written after them).
 // Every input must give a value, a skipped line or one of the three fault
 // texts: never a crash, a hang or undefined behaviour.
 
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/line_spill.h"
 #include "core/calculation_run.h"
 #include "core/decimal_stream.h"
 #include "core/error.h"
@@ -73,6 +76,42 @@ void CheckStreamed(std::string_view text, std::size_t piece) {
   Check(tarvenix::IsDecimalText(text) == !whole.empty());
 }
 
+// A line too long for a block, as tarvenix-calc takes it: fed in pieces to the
+// streaming parser and kept (its first bytes in memory, the rest in a
+// temporary file); then the kept text and the tail from the streamed value
+// make the same result line as the whole-line run.
+void CheckLongLine(std::string_view text, std::size_t piece, const tarvenix::CalculationRun& run) {
+  tarvenix::DecimalStream stream;
+  tarvenix::cli::LineSpill spill(piece);
+  for (std::size_t at = 0; at < text.size(); at += piece) {
+    stream.Feed(text.substr(at, piece));
+    spill.Append(text.substr(at, piece));
+  }
+  std::string kept;
+  spill.ForEachPiece([&](std::string_view part) { kept.append(part); });
+  Check(kept == text);
+
+  std::string streamed;
+  try {
+    long double value;
+    if (!stream.Finish(value)) {
+      streamed = "skipped";
+    } else {
+      run.AppendResultTail(value, kept);
+      streamed = kept;
+    }
+  } catch (const tarvenix::Error& e) {
+    streamed = e.what();
+  }
+  std::string whole;
+  try {
+    if (!run.AppendResult(text, whole)) whole = "skipped";
+  } catch (const tarvenix::Error& e) {
+    whole = e.what();
+  }
+  Check(streamed == whole);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,6 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CheckStreamed(text, 1 + size % 7);
+  if (size != 0) {
+    const int units = data[0] % (tarvenix::kUnitCount * tarvenix::kUnitCount);
+    const tarvenix::CalculationRun run(units / tarvenix::kUnitCount, units % tarvenix::kUnitCount, "1", "3",
+                                       tarvenix::kEnglish);
+    CheckLongLine(text, 1 + size % 5, run);
+  }
 
   // A whole run: the first two lines are the scale texts, the rest the input
   // list; the first byte picks the units.

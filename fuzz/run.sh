@@ -21,6 +21,7 @@ cmake --build "$OUT" --target fuzz_core
 printf '1\n50\n5000\n12.5\n' > "$OUT/corpus/typical"
 printf '1\n0\n0\n5\n' > "$OUT/corpus/zero"
 printf '$FFFFFFFF\n-2147483648\n1e6000\n-0\n1e5000\n' > "$OUT/corpus/extremes"
+printf '12.5e3' > "$OUT/corpus/line"
 printf '1\n1\n1.2e36\n1.234e40\n.\n5.\nE5\n0.0625\n' > "$OUT/corpus/forms"
 
 "$OUT/fuzz/fuzz_core" -max_total_time="$SECONDS_TO_RUN" -max_len=4096 -timeout=10 -artifact_prefix="$OUT/" "$OUT/corpus"

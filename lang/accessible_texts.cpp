@@ -21,6 +21,8 @@ const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCoun
         {"Image1", "Werbebanner", ""},
         {"ProgramIcon", "Programmsymbol", ""},
         {"Copyright", "Website des Herstellers", ""},
+        {"ToolBar1", "Werkzeugleiste", ""},
+        {"GroupBox5", "Hinweise", ""},
     }},
     {{
         {"ComboBox1", "Input unit", ""},
@@ -34,6 +36,8 @@ const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCoun
         {"Image1", "Banner", ""},
         {"ProgramIcon", "Program icon", ""},
         {"Copyright", "Maker's web site", ""},
+        {"ToolBar1", "Toolbar", ""},
+        {"GroupBox5", "Notes", ""},
     }},
     {{
         {"ComboBox1", "Jednostka wejściowa", ""},
@@ -47,6 +51,8 @@ const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCoun
         {"Image1", "Baner", ""},
         {"ProgramIcon", "Ikona programu", ""},
         {"Copyright", "Strona autora", ""},
+        {"ToolBar1", "Pasek narzędzi", ""},
+        {"GroupBox5", "Uwagi", ""},
     }},
 }};
 

@@ -17,7 +17,7 @@ struct AccessibleText {
   std::string_view description;  // UTF-8; empty: the control's own (its tooltip)
 };
 
-inline constexpr int kAccessibleTextCount = 11;
+inline constexpr int kAccessibleTextCount = 13;
 
 // [language][entry]; every row names the same components in the same order.
 extern const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCount> AccessibleTable;

@@ -1,8 +1,9 @@
 #pragma once
 // The window's languages, one row each. A row's index is its row in every
 // per-language table (UnitTable, TranslationTable, HelpTable, ImperialTable,
-// AboutTable, AccessibleTable, BannerLinks, BannerPictures); the texts of a
-// language live in those tables, beside this one.
+// AboutTable, AccessibleTable, LongLineRefusedTable, BannerLinks,
+// BannerPictures); the texts of a language live in those tables, beside this
+// one.
 
 #include <array>
 

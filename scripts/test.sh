@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through ctest.
-# Usage: scripts/test.sh            (build directory: build/, or $BUILD_DIR)
+# Then builds the core, tarvenix-calc and their tests again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs those tests too.
+# Usage: scripts/test.sh            (build directories: build/ and build-sanitize/,
+#                                    or $BUILD_DIR and $SANITIZE_BUILD_DIR)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
@@ -22,3 +26,10 @@ source "$ROOT/scripts/cups_test_printer.sh"
 trap stop_test_printer EXIT
 start_test_printer
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+
+# The sanitized build: any undefined behaviour or bad memory access ends the
+# test program that meets it, so the test fails. The window stays out of it.
+cmake -S "$ROOT" -B "$SANITIZE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVENIX_SANITIZE=ON \
+  -DTARVENIX_BUILD_GUI=OFF -DTARVENIX_BUILD_TESTS=ON -DTARVENIX_BUILD_BENCH=OFF
+cmake --build "$SANITIZE_BUILD_DIR" -j "$(nproc)"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$(nproc)"

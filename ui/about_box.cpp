@@ -17,7 +17,6 @@
 #include "lang/accessible_texts.h"
 #include "lang/current_language.h"
 #include "ui/accessible_interfaces.h"
-#include "ui/click_release.h"
 #include "ui/error_guard.h"
 #include "ui/readable_colours.h"
 #include "widgets/centre_on_screen.h"
@@ -126,7 +125,7 @@ void AboutBox::openMakerSite() {
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == link_ && IsClickRelease(*link_, *event)) {
+  if (watched == link_ && linkClick_.isClick(*link_, *event)) {
     RunGuarded([this] { openMakerSite(); });
   }
   return QDialog::eventFilter(watched, event);

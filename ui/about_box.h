@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "ui/click_release.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -40,6 +42,7 @@ class AboutBox : public QDialog {
   QLabel* productName_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* link_ = nullptr;
+  ClickRelease linkClick_;
   QLabel* description_ = nullptr;
   QPushButton* okButton_ = nullptr;
 

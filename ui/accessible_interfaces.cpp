@@ -80,6 +80,10 @@ QAccessibleInterface* DescribeControl(const QString& className, QObject* object)
   if (className == QLatin1String("QLabel") && object->property(kPressableProperty).toBool()) {
     return new PressableLabelAccessible(static_cast<QWidget*>(object));
   }
+  // Qt's own keeps the toolbar's title from when it was first asked as its
+  // name; this one reads the accessible name the window gives it.
+  if (className == QLatin1String("QToolBar"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ToolBar);
   if (className == QLatin1String("QComboBox")) {
     auto* list = qobject_cast<QComboBox*>(object);
     if (list != nullptr && !list->isEditable()) return new DropDownListAccessible(list);

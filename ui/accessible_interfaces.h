@@ -3,7 +3,8 @@
 // leave unclear: a label that opens a web address when clicked (the banner,
 // the about box's link) is a link with a press action, and a drop-down list
 // is called by its accessible name (Qt's own description on Linux calls a
-// list by the item it shows, so both unit lists would read "mm").
+// list by the item it shows, so both unit lists would read "mm"), and so is
+// the toolbar (Qt's own keeps the toolbar's title, "ToolBar1").
 
 #include <QLabel>
 

@@ -4,10 +4,16 @@
 
 namespace tarvenix {
 
-bool IsClickRelease(const QWidget& control, const QEvent& event) {
-  if (event.type() != QEvent::MouseButtonRelease) return false;
+bool ClickRelease::isClick(const QWidget& control, const QEvent& event) {
+  const auto type = event.type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) {
+    return false;
+  }
   const auto& mouse = static_cast<const QMouseEvent&>(event);
-  return mouse.button() == Qt::LeftButton && control.rect().contains(mouse.position().toPoint());
+  if (mouse.button() != Qt::LeftButton) return false;
+  const bool wasPressed = pressed_;
+  pressed_ = type == QEvent::MouseButtonPress;
+  return type == QEvent::MouseButtonRelease && wasPressed && control.rect().contains(mouse.position().toPoint());
 }
 
 }  // namespace tarvenix

@@ -24,7 +24,6 @@
 #include "ui/about_box.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/append_lines.h"
-#include "ui/click_release.h"
 #include "ui/command_shortcuts.h"
 #include "ui/component_names.h"
 #include "ui/copy_results.h"
@@ -180,7 +179,7 @@ void MainWindow::focusChanged(QWidget* previous, QWidget* current) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == bannerPanel_ && event->type() == QEvent::Resize) {
     RunGuarded([this] { bannerPanelResized(); });
-  } else if (watched == bannerPicture_ && IsClickRelease(*bannerPicture_, *event)) {
+  } else if (watched == bannerPicture_ && bannerClick_.isClick(*bannerPicture_, *event)) {
     RunGuarded([this] { openBannerLink(); });
   }
   return QMainWindow::eventFilter(watched, event);

@@ -12,6 +12,8 @@
 
 #include "core/language.h"
 #include "lang/language_selection.h"
+#include "ui/click_release.h"
+#include "ui/input_list.h"
 
 class QAction;
 class QComboBox;
@@ -109,6 +111,7 @@ class MainWindow : public QMainWindow {
 
   CaptionPanel* bannerPanel_ = nullptr;
   QLabel* bannerPicture_ = nullptr;
+  ClickRelease bannerClick_;
   CaptionPanel* unitPanel_ = nullptr;
   QComboBox* inputUnitList_ = nullptr;
   QComboBox* outputUnitList_ = nullptr;
@@ -122,7 +125,7 @@ class MainWindow : public QMainWindow {
   QAction* saveButton_ = nullptr;
   QAction* clearButton_ = nullptr;
   QGroupBox* valuesGroup_ = nullptr;
-  QPlainTextEdit* inputList_ = nullptr;
+  InputList* inputList_ = nullptr;
   QPlainTextEdit* resultsList_ = nullptr;
   QPlainTextEdit* imperialNote_ = nullptr;
   QPlainTextEdit* helpPanel_ = nullptr;

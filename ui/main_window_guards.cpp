@@ -1,5 +1,6 @@
 // What keeps the main window sound under whatever the user does: pastes with
-// nothing to paste, menus opened from the keyboard, long runs and pastes.
+// nothing to paste or with a line too long, menus opened from the keyboard,
+// long runs and pastes.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -9,9 +10,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "lang/current_language.h"
+#include "lang/long_line_texts.h"
 #include "ui/busy_indicator.h"
 #include "ui/click_focus_refusal.h"
 #include "ui/control_focus.h"
+#include "ui/input_list.h"
 #include "ui/main_window.h"
 #include "ui/paste_guard.h"
 #include "ui/stepped_calculation.h"
@@ -34,6 +38,8 @@ void MainWindow::bindGuards() {
                         this);
   busy->follow(*calculation_);
   busy->follow(pasteGuard->paster());
+  connect(inputList_, &InputList::pasteRefused, this,
+          [this] { statusBar_->showMessage(LongLineRefusedText(CurrentLanguage, kLongestInputLine)); });
   new ClickFocusRefusal(*scaleGroup_);
   // The focus rules see the focus move between the window's controls only:
   // the menu bar taking it for a keyboard menu is no move.

@@ -12,6 +12,7 @@
 
 #include "ui/accessible_interfaces.h"
 #include "ui/component_names.h"
+#include "ui/input_list.h"
 #include "ui/main_window.h"
 #include "widgets/caption_panel.h"
 #include "widgets/new_component.h"
@@ -39,8 +40,9 @@ struct Placement {
 void Place(QWidget& widget, Placement at, int height) { widget.setGeometry(at.left, at.top, at.width, height); }
 
 // A multi-line list: wraps at its width, never scrolls sideways.
-QPlainTextEdit* NewTextList(QWidget* parent, const char* name, bool readOnly, bool scrollBar) {
-  auto* list = NewComponent<QPlainTextEdit>(parent, name);
+template <class List = QPlainTextEdit>
+List* NewTextList(QWidget* parent, const char* name, bool readOnly, bool scrollBar) {
+  auto* list = NewComponent<List>(parent, name);
   list->setFont(ClassicSansFont(kListFontPixels));
   list->setReadOnly(readOnly);
   // Nothing to undo in a field the user cannot edit; keeping no undo record
@@ -129,7 +131,7 @@ QGroupBox* MainWindow::buildScaleGroup() {
 QWidget* MainWindow::buildValuesGroup() {
   valuesGroup_ = NewComponent<QGroupBox>(this, component_name::kValuesGroup);
   QBoxLayout* columns = Stack(new QHBoxLayout(valuesGroup_), 2);
-  inputList_ = NewTextList(valuesGroup_, component_name::kInputList, false, true);
+  inputList_ = NewTextList<InputList>(valuesGroup_, component_name::kInputList, false, true);
   inputList_->setFixedWidth(kInputListWidth);
   columns->addWidget(inputList_);
   resultsList_ = NewTextList(valuesGroup_, component_name::kResultsList, true, true);

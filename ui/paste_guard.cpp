@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "ui/input_list.h"
+
 namespace tarvenix {
 
 namespace {
@@ -57,7 +59,10 @@ bool PasteGuard::pasteInSteps(QObject* watched, QClipboard::Mode mode, const QEv
   if (event.type() == QEvent::MouseButtonRelease) {
     list->setTextCursor(list->cursorForPosition(static_cast<const QMouseEvent&>(event).position().toPoint()));
   }
-  paste_->paste(*list, QGuiApplication::clipboard()->text(mode));
+  const QString text = QGuiApplication::clipboard()->text(mode);
+  auto* input = qobject_cast<InputList*>(list);
+  if (input != nullptr && !input->acceptsPaste(text)) return true;
+  paste_->paste(*list, text);
   return true;
 }
 

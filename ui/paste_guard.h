@@ -4,7 +4,8 @@
 // reaches the field, whose own paste code must not see empty contents (Qt's
 // text controls crash on them when no program owns the X clipboard). With
 // something to paste, the field pastes as usual; into the input list the text
-// goes in steps, so that even a very long text keeps the window painted.
+// goes in steps, so that even a very long text keeps the window painted, and
+// a text that would leave a line too long goes nowhere (see InputList).
 
 #include <QClipboard>
 #include <QObject>

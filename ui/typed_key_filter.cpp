@@ -86,9 +86,20 @@ bool LeavesShortcutsFirst(const QKeyEvent& event) {
   return (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
 }
 
-}  // namespace
+// AltGr: reported as a group switch, or as Ctrl with Alt.
+bool IsAltGr(Qt::KeyboardModifiers modifiers) {
+  return modifiers.testFlag(Qt::GroupSwitchModifier) ||
+         (modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::AltModifier));
+}
 
-std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+// Alt or Super held without AltGr makes a key a system key, which types
+// nothing (menu letters are taken as shortcuts before that).
+bool IsSystemKey(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier && !IsAltGr(modifiers);
+}
+
+// The character a key press would type, modifiers other than Ctrl aside.
+std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
   const auto key = static_cast<Qt::Key>(event.key());
   if (TypesControlCharacter(event.modifiers())) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char32_t>(key - Qt::Key_A + 1);
@@ -98,6 +109,14 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
   }
   if (const auto control = ControlCharacterOf(key, kControlKeys)) return control;
   return PrintableText(event);
+}
+
+}  // namespace
+
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+  const std::optional<char32_t> typed = CharacterOf(event);
+  if (typed && IsSystemKey(event.modifiers())) return kNoCharacter;
+  return typed;
 }
 
 TypedKeyFilter::TypedKeyFilter(CharacterFilter filter, QObject* parent) : QObject(parent), filter_(filter) {}

@@ -11,12 +11,14 @@
 
 namespace tarvenix {
 
-// The character a key press types, whatever modifiers are held: its control
-// character for Backspace, Enter, Escape and Ctrl+letter (Ctrl+V is 22,
-// Ctrl+H is 8, Ctrl+M is 13), 127 for Ctrl+Backspace, 10 for Ctrl+Enter, 0
-// for any other key with Ctrl that carries text (Ctrl+comma), the typed text
-// otherwise (Alt+5 types "5", AltGr+a "ą"); nullopt for a key that types
-// nothing. Characters beyond ASCII come back as they are (above 0x7F).
+// The character a key press types: its control character for Backspace,
+// Enter, Escape and Ctrl+letter (Ctrl+V is 22, Ctrl+H is 8, Ctrl+M is 13), 127
+// for Ctrl+Backspace, 10 for Ctrl+Enter, 0 (no character, which every filter
+// discards) for any other key with Ctrl that carries text (Ctrl+comma) and for
+// every key that carries text with Alt or Super held but not AltGr (Alt+5:
+// Alt with a key is a system key), the typed text otherwise (AltGr+a "ą");
+// nullopt for a key that types nothing. Characters beyond ASCII come back as
+// they are (above 0x7F).
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
 class TypedKeyFilter : public QObject {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 namespace tarvenix {
 
@@ -18,6 +19,15 @@ long ResidentKilobytes() {
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
   }
   return -1;
+}
+
+// Processor time of all the process's threads since it started, loading the
+// libraries included: unlike the time on the clock, it hardly depends on what
+// else the machine runs.
+double ProcessorMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 }  // namespace
@@ -39,8 +49,8 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartupProbe::report() const {
-  std::printf("shown_after_ms=%.1f shown_at_epoch_ms=%lld rss_kb=%ld\n", clock_.nsecsElapsed() / 1e6,
-              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), ResidentKilobytes());
+  std::printf("shown_after_ms=%.1f shown_at_epoch_ms=%lld rss_kb=%ld cpu_ms=%.1f\n", clock_.nsecsElapsed() / 1e6,
+              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), ResidentKilobytes(), ProcessorMilliseconds());
   std::fflush(stdout);
 }
 

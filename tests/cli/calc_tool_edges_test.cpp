@@ -3,7 +3,10 @@
 // many files and limits.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,9 +177,14 @@ TEST_F(CalcTool, OpensEachFileWhenItsTurnComes) {
 }
 
 // Lines far larger than the memory the tool may take, from a pipe, under an
-// address space limit of 100 MB.
+// address space limit of 100 MB. AddressSanitizer reserves terabytes of
+// address space up front, so its build runs the same lines without the limit.
 TEST_F(CalcTool, JudgesAHugeLineInBoundedMemory) {
+#ifdef TARVENIX_SANITIZED
+  constexpr const char* kLimit = "";
+#else
   constexpr const char* kLimit = "ulimit -v 100000; ";
+#endif
   const auto through = [&](const std::string& producer, const fs::path& out = {}) {
     return RunWith({}, {File("stdin", ""), out, {}, std::string(kLimit) + producer + " | "});
   };
@@ -205,14 +213,34 @@ TEST_F(CalcTool, JudgesAHugeLineInBoundedMemory) {
 }
 
 // Failures that are not the arithmetic's end with a message and status 2:
-// here a long line that cannot be kept.
-TEST_F(CalcTool, EndsWithAMessageWhenALongLineCannotBeKept) {
-  const Result r = RunWith({}, {File("stdin", std::string(100, '0') + "1\n"),
-                                {},
-                                {"TARVENIX_CALC_BLOCK_SIZE=16", "TMPDIR=" + (dir_ / "missing").string()},
-                                {}});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("tarvenix-calc: cannot keep a long line"), std::string::npos) << r.err;
+// here a long line that cannot be kept, in a temporary folder that is missing
+// or full. The header and every result before that line are written first.
+TEST_F(CalcTool, WritesWhatCameBeforeALongLineThatCannotBeKept) {
+  // A tmpfs of two pages (needs root), unmounted when the test ends.
+  const fs::path full = dir_ / "full";
+  fs::create_directories(full);
+  const bool mounted = ::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=8k") == 0;
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> unmount(
+      mounted ? &full : nullptr, [](const fs::path* path) { ::umount2(path->c_str(), MNT_DETACH); });
+  struct Case {
+    fs::path folder;
+    const char* reason;
+  };
+  std::vector<Case> cases{{dir_ / "missing", "No such file or directory"}};
+  if (mounted) {
+    cases.push_back({full, "No space left on device"});
+  } else {
+    std::cout << "no tmpfs can be mounted here: the full folder is left out\n";
+  }
+  const std::string input = "5\n12.5\nx\n" + std::string(100000, '0') + "1\n7\n";
+  for (const Case& c : cases) {
+    const Result r =
+        RunWith({}, {File("stdin", input), {}, {"TARVENIX_CALC_BLOCK_SIZE=16", "TMPDIR=" + c.folder.string()}, {}});
+    EXPECT_EQ(r.status, 2) << c.folder;
+    EXPECT_EQ(r.out, "***** Skala 1 / 1 *****\n5 mm = 5.000 mm\n12.5 mm = 12.500 mm\n") << c.folder;
+    EXPECT_TRUE(r.err.starts_with("tarvenix-calc: cannot keep a long line in a temporary file: ")) << r.err;
+    EXPECT_TRUE(r.err.ends_with(std::string(c.reason) + "\n")) << r.err;
+  }
 }
 
 }  // namespace

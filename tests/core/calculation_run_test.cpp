@@ -81,6 +81,22 @@ TEST(CalculationRun, LeavesTheOutputAloneOnAFault) {
   EXPECT_EQ(out, "kept");
 }
 
+// The tail that follows a line the caller writes itself: the line's own
+// result without the line.
+TEST(CalculationRun, AppendsTheTailOfAResultLine) {
+  const CalculationRun run(kCm, kIn, "1", "50", kEnglish);
+  for (const char* line : {"5000", "-0", "1e6000", "0.0625"}) {
+    std::string whole;
+    ASSERT_TRUE(run.AppendResult(line, whole)) << line;
+    std::string tail = "kept";
+    run.AppendResultTail(*ParseDecimal(line), tail);
+    EXPECT_EQ(tail, "kept" + whole.substr(std::string_view(line).size())) << line;
+  }
+  std::string out = "kept";
+  EXPECT_THROW(CalculationRun(kMm, kMm, "1", "0", kEnglish).AppendResultTail(5, out), Error);
+  EXPECT_EQ(out, "kept");
+}
+
 TEST(SplitInputLines, SplitsAtLineBreaksOnly) {
   EXPECT_EQ(SplitInputLines(""), Lines{});
   EXPECT_EQ(SplitInputLines("5000\n12.5\n"), (Lines{"5000", "12.5"}));

@@ -4,7 +4,8 @@ Starts the program, finds its main window on the accessibility bus and
 checks, in English, then Polish, then German (switched through the Language
 menu's items, pressed over AT-SPI): every control is named, no name is a
 component name such as "ToolButton5", no two controls share a name, and the
-names change with the language. The banner is a link that can be pressed and
+names change with the language; the toolbar and the notes group have their
+own names in the language. The banner is a link that can be pressed and
 describes its address; the about box names its icon and its link.
 """
 
@@ -41,6 +42,13 @@ LANGUAGES = [
                  "Ergebnisse", "Angloamerikanische Maßeinheiten", "Hilfe", "Werbebanner", "Neue Werte",
                  "Berechnen", "Drucken", "Speichern", "Rücksetzen"]),
 ]
+# The toolbar and the notes group, which hold controls and are named as the
+# focus enters them.
+CONTAINERS = {
+    "English": [(R.TOOL_BAR, "Toolbar"), (R.PANEL, "Notes")],
+    "Polski": [(R.TOOL_BAR, "Pasek narzędzi"), (R.PANEL, "Uwagi")],
+    "Deutsch": [(R.TOOL_BAR, "Werkzeugleiste"), (R.PANEL, "Hinweise")],
+}
 WAIT_SECONDS = 30
 
 failures = []
@@ -161,6 +169,8 @@ def check_language(app, language, expected):
     check(all(names), f"{language}: an unnamed control in {names}")
     check(not [n for n in names if COMPONENT_NAME.match(n)], f"{language}: component names in {names}")
     check(len(set(names)) == len(names), f"{language}: names shared in {names}")
+    for role, name in CONTAINERS[language]:
+        check(find(frame, role, name) is not None, f"{language}: no {role.value_nick} named {name!r}")
     banner = find(frame, R.LINK, expected[8])
     check(banner is not None, f"{language}: no banner link")
     if banner is not None:

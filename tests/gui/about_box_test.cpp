@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <functional>
 
 #include "main_window_fixture.h"
@@ -143,6 +144,17 @@ TEST_F(AboutBoxTest, TheLinkOpensTheMakersSiteAndLeavesTheBoxOpen) {
     QTest::mouseClick(AboutNamed<QLabel>("ProductName"), Qt::LeftButton);
   });
   EXPECT_FALSE(closed);
+  EXPECT_EQ(browser.Opened(), QStringList{kMakerSite});
+}
+
+// A double click, through the box's window as a real mouse's, opens it once.
+TEST_F(AboutBoxTest, ADoubleClickOnTheLinkOpensTheSiteOnce) {
+  const UrlCatcher browser;
+  WhileShown([this] {
+    QLabel* link = AboutNamed<QLabel>("Copyright");
+    QWindow* window = aboutBox->windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(link->mapToGlobal(link->rect().center())));
+  });
   EXPECT_EQ(browser.Opened(), QStringList{kMakerSite});
 }
 

@@ -86,6 +86,31 @@ TEST_F(AccessibleNamesTest, EveryControlHasItsOwnNameInEachLanguage) {
   }
 }
 
+// The parts that hold controls: the toolbar and the groups. A screen reader
+// names them when the focus enters them, so each has a name of its own in the
+// language in effect; the notes group does not borrow the values group's.
+TEST_F(AccessibleNamesTest, ToolbarAndGroupsHaveTheirOwnNamesInEachLanguage) {
+  const struct {
+    const char* item;
+    const char* toolBar;
+    const char* notes;
+  } rows[] = {{"Deutsch1", "Werkzeugleiste", "Hinweise"},
+              {"Polski1", "Pasek narzędzi", "Uwagi"},
+              {"English1", "Toolbar", "Notes"}};
+  for (const auto& row : rows) {
+    ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>(row.item));
+    EXPECT_EQ(AccessibleText(Named<QToolBar>("ToolBar1"), QAccessible::Name), row.toolBar);
+    EXPECT_EQ(AccessibleText(Named<QGroupBox>("GroupBox5"), QAccessible::Name), row.notes);
+    QStringList names;
+    for (const char* name : {"ToolBar1", "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"}) {
+      names << AccessibleText(FindComponent(*form, QString::fromLatin1(name)), QAccessible::Name);
+      EXPECT_FALSE(names.back().isEmpty()) << row.item << ": " << name;
+      EXPECT_FALSE(LooksLikeComponentName(names.back())) << row.item << ": " << names.back().toStdString();
+    }
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(", ").toStdString();
+  }
+}
+
 // A unit list still tells which unit it shows, as its value.
 TEST_F(AccessibleNamesTest, UnitListsKeepTheirUnitAsValue) {
   Named<QComboBox>("ComboBox2")->setCurrentIndex(3);

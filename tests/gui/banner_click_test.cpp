@@ -1,7 +1,9 @@
 // A click on the banner opens its link only when the button goes up over the
-// picture.
+// picture, and a double click opens it once.
 
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "main_window_fixture.h"
 
@@ -34,6 +36,21 @@ TEST_F(BannerClickTest, OpensTheLinkOnlyWhenReleasedOverThePicture) {
     QTest::mouseRelease(Named<QLabel>("Image1"), Qt::LeftButton, {}, c.releaseAt(*Named<QLabel>("Image1")));
     EXPECT_EQ(browser.Opened().size(), c.opens ? 1 : 0) << c.what;
   }
+}
+
+// A double click opens the link once. The clicks go through the window, so
+// Qt turns the second press into a double click as it does for a real mouse;
+// a click well after it opens the link again.
+TEST_F(BannerClickTest, ADoubleClickOpensTheLinkOnce) {
+  QLabel* image = Named<QLabel>("Image1");
+  QWindow* window = form->windowHandle();
+  ASSERT_TRUE(window);
+  const QPoint at = window->mapFromGlobal(image->mapToGlobal(image->rect().center()));
+  const UrlCatcher browser;
+  QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+  EXPECT_EQ(browser.Opened().size(), 1);
+  QTest::mouseClick(window, Qt::LeftButton, {}, at, 2 * QApplication::doubleClickInterval());
+  EXPECT_EQ(browser.Opened().size(), 2);
 }
 
 }  // namespace

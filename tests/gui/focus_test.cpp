@@ -1,4 +1,4 @@
-// The read-only fields pass the focus on; Tab walks the tab order.
+// The read-only fields pass the focus on; Tab and Shift+Tab walk the tab order.
 
 #include <QApplication>
 #include <QTest>
@@ -23,20 +23,36 @@ TEST_F(FocusTest, ClickingAReadOnlyFieldMovesTheFocusOn) {
   }
 }
 
-TEST_F(FocusTest, TabWalksTheTabOrder) {
-  const std::pair<QWidget*, QWidget*> steps[] = {
-      // Through the results list, which hands the focus back.
-      {Named<QPlainTextEdit>("Memo1"), Named<QPlainTextEdit>("Memo1")},
-      {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")},
-      {Named<QComboBox>("ComboBox2"), Named<QLineEdit>("Edit1")},
-      {Named<QLineEdit>("Edit1"), Named<QLineEdit>("Edit2")},
-      {Named<QLineEdit>("Edit2"), Named<QPlainTextEdit>("Memo1")},
+// Shift+Tab walks it backwards: the only keyboard path from the input list
+// to the scale and the units.
+TEST_F(FocusTest, TabAndShiftTabWalkTheTabOrder) {
+  struct Step {
+    QWidget* from;
+    bool backwards;  // Shift+Tab
+    QWidget* to;
   };
-  for (const auto& [from, to] : steps) {
-    from->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), from);
-    QTest::keyClick(from, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), to) << "Tab from " << from->objectName().toStdString();
+  const Step steps[] = {
+      // Through the results list, which hands the focus back.
+      {Named<QPlainTextEdit>("Memo1"), false, Named<QPlainTextEdit>("Memo1")},
+      {Named<QComboBox>("ComboBox1"), false, Named<QComboBox>("ComboBox2")},
+      {Named<QComboBox>("ComboBox2"), false, Named<QLineEdit>("Edit1")},
+      {Named<QLineEdit>("Edit1"), false, Named<QLineEdit>("Edit2")},
+      {Named<QLineEdit>("Edit2"), false, Named<QPlainTextEdit>("Memo1")},
+      {Named<QPlainTextEdit>("Memo1"), true, Named<QLineEdit>("Edit2")},
+      {Named<QLineEdit>("Edit2"), true, Named<QLineEdit>("Edit1")},
+      {Named<QLineEdit>("Edit1"), true, Named<QComboBox>("ComboBox2")},
+      {Named<QComboBox>("ComboBox2"), true, Named<QComboBox>("ComboBox1")},
+  };
+  for (const Step& step : steps) {
+    step.from->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), step.from);
+    if (step.backwards) {
+      QTest::keyClick(step.from, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(step.from, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), step.to)
+        << (step.backwards ? "Shift+Tab from " : "Tab from ") << step.from->objectName().toStdString();
   }
 }
 

@@ -1,6 +1,7 @@
 // Keys typed with modifiers: the key filters judge the character a key
-// types whatever modifiers are held, and Ctrl with a key types the control
-// character the keyboard gives it (Ctrl+H is Backspace, Ctrl+M is Enter).
+// types, Ctrl with a key types the control character the keyboard gives it
+// (Ctrl+H is Backspace, Ctrl+M is Enter), and Alt or Super with a key (not
+// AltGr) is a system key that types nothing.
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,10 +32,19 @@ const KeyCase kKeyCases[] = {
     {"Alt+e", Qt::Key_E, "e", kAlt, "123", "123"},
     {"Alt+k (no such menu)", Qt::Key_K, "k", kAlt, "123", "123"},
     {"Alt+minus", Qt::Key_Minus, "-", kAlt, "123", "123"},
-    {"Alt+comma", Qt::Key_Comma, ",", kAlt, "12.3", "123"},
-    {"Alt+5", Qt::Key_5, "5", kAlt, "1253", "1253"},
+    {"Alt+comma", Qt::Key_Comma, ",", kAlt, "123", "123"},
+    {"Alt+5", Qt::Key_5, "5", kAlt, "123", "123"},
+    {"Alt+Shift+5", Qt::Key_5, "5", kAlt | Qt::ShiftModifier, "123", "123"},
+    {"Alt+Backspace", Qt::Key_Backspace, "\b", kAlt, "123", "123"},
+    {"Alt+Enter", Qt::Key_Return, "\r", kAlt, "123", "123"},
+    {"Alt+5 on the keypad", Qt::Key_5, "5", kAlt | Qt::KeypadModifier, "123", "123"},
     {"Super+x", Qt::Key_X, "x", kSuper, "123", "123"},
     {"Super+minus", Qt::Key_Minus, "-", kSuper, "123", "123"},
+    {"Super+5", Qt::Key_5, "5", kSuper, "123", "123"},
+    {"Super+comma", Qt::Key_Comma, ",", kSuper, "123", "123"},
+    {"Ctrl+Super+H", Qt::Key_H, "h", kCtrl | kSuper, "123", "123"},
+    {"AltGr+5 as a group switch", Qt::Key_5, "5", Qt::GroupSwitchModifier, "1253", "1253"},
+    {"AltGr+comma reported as Ctrl+Alt", Qt::Key_Comma, ",", kCtrl | kAlt, "12.3", "123"},
     {"AltGr+e reported with Alt", Qt::Key_E, "\xC4\x99", kAlt, "123", "123"},
     {"AltGr+e reported as Ctrl+Alt", Qt::Key_E, "\xC4\x99", kCtrl | kAlt, "123", "123"},
     {"AltGr+q (@) reported as Ctrl+Alt", Qt::Key_Q, "@", kCtrl | kAlt, "123", "123"},

@@ -105,7 +105,7 @@ alive || fail "pasting into the results list ended the program"
 
 echo "keys with Alt and Super, then Calculate from the menu by its letter"
 click_at "${MEMO1[@]}"
-xdotool key 1 2 alt+k alt+minus super+x 5 Return 7
+xdotool key 1 2 alt+k alt+minus super+x alt+5 alt+comma super+4 5 Return 7
 settle
 xdotool key alt+o
 settle
