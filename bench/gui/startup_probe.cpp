@@ -50,7 +50,8 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
 
 void StartupProbe::report() const {
   std::printf("shown_after_ms=%.1f shown_at_epoch_ms=%lld rss_kb=%ld cpu_ms=%.1f\n", clock_.nsecsElapsed() / 1e6,
-              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), ResidentKilobytes(), ProcessorMilliseconds());
+              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), ResidentKilobytes(),
+              ProcessorMilliseconds());
   std::fflush(stdout);
 }
 
