@@ -18,24 +18,26 @@ constexpr int kMargin = 8;
 struct StoreEntry {
   const char* name;
   const char* resource;
-  QSize size;  // the picture's own size, which its control takes
+  const char* format;  // so that only its own decoder is looked for
+  QSize size;          // the picture's own size, which its control takes
 };
 
 // Image1..Image7 in order; they stack down the store window.
 constexpr std::array<StoreEntry, kStorePictureCount> kStore = {{
-    {"Image1", ":/banners/banner1.png", {404, 75}},
-    {"Image2", ":/banners/banner2.png", {300, 47}},
-    {"Image3", ":/banners/banner3.png", {486, 60}},
-    {"Image4", ":/banners/banner4.png", {468, 60}},
-    {"Image5", ":/banners/banner5.bmp", {486, 60}},
-    {"Image6", ":/banners/banner6.bmp", {469, 60}},
-    {"Image7", ":/banners/banner7.jpg", {442, 95}},
+    {"Image1", ":/banners/banner1.png", "png", {404, 75}},
+    {"Image2", ":/banners/banner2.png", "png", {300, 47}},
+    {"Image3", ":/banners/banner3.png", "png", {486, 60}},
+    {"Image4", ":/banners/banner4.png", "png", {468, 60}},
+    {"Image5", ":/banners/banner5.bmp", "bmp", {486, 60}},
+    {"Image6", ":/banners/banner6.bmp", "bmp", {469, 60}},
+    {"Image7", ":/banners/banner7.jpg", "jpeg", {442, 95}},
 }};
 
 // The pictures are built into the program; one that does not decode to its
 // size means a broken build, not a user error.
 BannerPicture Decode(const StoreEntry& entry) {
-  QImageReader reader(QString::fromLatin1(entry.resource));
+  // Without a format the reader would load every image plugin to ask each.
+  QImageReader reader(QString::fromLatin1(entry.resource), entry.format);
   BannerPicture picture{reader.format(), reader.read()};
   if (picture.image.isNull() || picture.image.size() != entry.size) {
     throw std::runtime_error(std::string("banner picture ") + entry.resource + ": " +

@@ -18,6 +18,7 @@
 #include "lang/current_language.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/error_guard.h"
+#include "ui/program_icon.h"
 #include "ui/readable_colours.h"
 #include "widgets/centre_on_screen.h"
 #include "widgets/component_properties.h"
@@ -88,7 +89,7 @@ void AboutBox::buildPanel() {
   panel_ = NewComponent<BevelPanel>(this, "Panel1");
   panel_->setGeometry(kPanelGeometry);
   programIcon_ = NewComponent<QLabel>(panel_, "ProgramIcon");
-  programIcon_->setPixmap(QIcon(QStringLiteral(":/icons/tarvenix.svg")).pixmap(kIconPixels, kIconPixels));
+  programIcon_->setPixmap(ProgramIcon().pixmap(kIconPixels, kIconPixels));
   programIcon_->setGeometry(QRect(kIconAt, QSize(kIconPixels, kIconPixels)));
   productName_ = NewLabel(panel_, "ProductName", kProductNameAt, QStringLiteral("Tarvenix"));
   version_ = NewLabel(panel_, "Version", kVersionAt, QStringLiteral(TARVENIX_VERSION));

@@ -16,6 +16,7 @@
 #include "ui/error_guard.h"
 #include "ui/main_window.h"
 #include "ui/scale_menu.h"
+#include "ui/svg_icon.h"
 #include "widgets/menu_style.h"
 #include "widgets/new_component.h"
 #include "widgets/save_dialog.h"
@@ -45,8 +46,10 @@ struct MenuEntry {
   int image;  // index into the menu images
 };
 
-QIcon ToolBarImage(int index) { return QIcon(QStringLiteral(":/icons/toolbar/tb%1.svg").arg(index)); }
-QIcon MenuImage(int index) { return QIcon(QStringLiteral(":/icons/menu/mn%1.svg").arg(index)); }
+QIcon ToolBarImage(int index) {
+  return SvgIcon(QStringLiteral(":/icons/toolbar/tb%1.svg").arg(index), {kToolBarImagePixels});
+}
+QIcon MenuImage(int index) { return SvgIcon(QStringLiteral(":/icons/menu/mn%1.svg").arg(index), {kMenuImagePixels}); }
 
 }  // namespace
 

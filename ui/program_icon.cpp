@@ -2,9 +2,12 @@
 
 #include <QApplication>
 
+#include "ui/svg_icon.h"
+
 namespace tarvenix {
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/tarvenix.svg")); }
+// The sizes window managers and task bars ask for.
+QIcon ProgramIcon() { return SvgIcon(QStringLiteral(":/icons/tarvenix.svg"), {16, 24, 32, 48, 64, 128, 256}); }
 
 void UseProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }
 

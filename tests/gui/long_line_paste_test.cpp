@@ -36,7 +36,7 @@ const PastePath kPastePaths[] = {
      [](QPlainTextEdit* list, const QString& text) {
        QApplication::clipboard()->setText(text);
        QTest::keyClick(list, Qt::Key_Insert, Qt::ShiftModifier);
-       QTest::qWaitFor([list] { return !list->isReadOnly(); });
+       ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isReadOnly(); }));
      }},
     {"the context menu's Paste",
      [](QPlainTextEdit* list, const QString& text) {
@@ -84,7 +84,9 @@ TEST_F(LongLinePasteTest, RefusesWhatWouldLeaveALineTooLong) {
       QString expected = c.before + c.pasted;
       expected.replace("\r\n", "\n");  // one line break, as the list takes it
       EXPECT_EQ(InputList()->toPlainText() == c.before, c.refused) << path.what << ": " << c.what;
-      if (!c.refused) EXPECT_TRUE(InputList()->toPlainText() == expected) << path.what << ": " << c.what;
+      if (!c.refused) {
+        EXPECT_TRUE(InputList()->toPlainText() == expected) << path.what << ": " << c.what;
+      }
       EXPECT_EQ(StatusText().isEmpty(), !c.refused) << path.what << ": " << c.what;
     }
   }
