@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,22 +26,11 @@ namespace tarvenix::cli {
 
 namespace {
 
-constexpr std::size_t kBlockSize = std::size_t{1} << 18;
 // Blocks converted on the reading thread before the others start: small
 // inputs are done before threads would pay off.
 constexpr std::size_t kSerialBlocks = 4;
 // Blocks waiting for their turn, per converting thread: bounds the memory.
 constexpr std::size_t kBlocksInFlightPerThread = 2;
-// The block size for tests that need lines across many blocks.
-constexpr const char* kBlockSizeVariable = "TARVENIX_CALC_BLOCK_SIZE";
-
-std::size_t BlockSize() {
-  const char* text = std::getenv(kBlockSizeVariable);
-  if (text == nullptr) return kBlockSize;
-  const unsigned long long size = std::strtoull(text, nullptr, 10);
-  return size >= 4 && size <= kBlockSize * 64 ? static_cast<std::size_t>(size) : kBlockSize;
-}
-
 unsigned AvailableCores() {
   cpu_set_t set;
   if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
@@ -49,11 +39,11 @@ unsigned AvailableCores() {
 
 class ToolRun {
  public:
-  explicit ToolRun(const Options& options)
+  ToolRun(const Options& options, std::size_t blockSize)
       : options_(options),
         inputs_(options.files),
         run_(options.from, options.to, options.numeratorText, options.denominatorText, kEnglish),
-        blockSize_(BlockSize()),
+        blockSize_(std::max(blockSize, kSmallestBlockSize)),
         jobs_(options.jobs != 0 ? options.jobs : AvailableCores()) {
     if (!options.Plain()) reading_.emplace(options, run_);
   }
@@ -286,6 +276,6 @@ class ToolRun {
 
 void Report(const std::string& message) { std::fprintf(stderr, "tarvenix-calc: %s\n", message.c_str()); }
 
-int RunTool(const Options& options) { return ToolRun(options).Run(); }
+int RunTool(const Options& options, std::size_t blockSize) { return ToolRun(options, blockSize).Run(); }
 
 }  // namespace tarvenix::cli

@@ -69,13 +69,13 @@ TEST_F(CalcTool, BlocksAndThreadsChangeNothing) {
     const Result whole = Run(args, input.text);
     ASSERT_EQ(whole.status, input.status) << input.name << ": " << whole.err.substr(0, 300);
     ASSERT_GT(whole.out.size(), 50u) << input.name;
-    for (const char* blockSize : {"64", "1000"}) {
+    for (const std::size_t blockSize : {64, 1000}) {
       for (const char* jobs : {"1", "3"}) {
         std::vector<std::string> withJobs = args;
         withJobs.insert(withJobs.end(), {"--jobs", jobs});
-        const Result cut = RunWith(
-            withJobs, {File("stdin", input.text), {}, {std::string("TARVENIX_CALC_BLOCK_SIZE=") + blockSize}, {}});
-        const std::string where = std::string(input.name) + ", blocks of " + blockSize + ", jobs " + jobs;
+        const Result cut = RunWith(withJobs, {File("stdin", input.text), {}, {}, {}, blockSize});
+        const std::string where =
+            std::string(input.name) + ", blocks of " + std::to_string(blockSize) + ", jobs " + jobs;
         EXPECT_EQ(cut.status, whole.status) << where;
         EXPECT_TRUE(cut.out == whole.out) << where << ": " << cut.out.size() << " bytes, want " << whole.out.size();
         EXPECT_TRUE(cut.err == whole.err) << where << ":\n" << cut.err.substr(0, 500);

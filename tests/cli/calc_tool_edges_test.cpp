@@ -234,13 +234,24 @@ TEST_F(CalcTool, WritesWhatCameBeforeALongLineThatCannotBeKept) {
   }
   const std::string input = "5\n12.5\nx\n" + std::string(100000, '0') + "1\n7\n";
   for (const Case& c : cases) {
-    const Result r =
-        RunWith({}, {File("stdin", input), {}, {"TARVENIX_CALC_BLOCK_SIZE=16", "TMPDIR=" + c.folder.string()}, {}});
+    const Result r = RunWith({}, {File("stdin", input), {}, {"TMPDIR=" + c.folder.string()}, {}, 16});
     EXPECT_EQ(r.status, 2) << c.folder;
     EXPECT_EQ(r.out, "***** Skala 1 / 1 *****\n5 mm = 5.000 mm\n12.5 mm = 12.500 mm\n") << c.folder;
     EXPECT_TRUE(r.err.starts_with("tarvenix-calc: cannot keep a long line in a temporary file: ")) << r.err;
     EXPECT_TRUE(r.err.ends_with(std::string(c.reason) + "\n")) << r.err;
   }
+}
+
+// The block size is a setting of the run that only tests change: the program
+// users run reads nothing of it from its environment. A line far longer than
+// the tiny block the variable asks for converts without a temporary file.
+TEST_F(CalcTool, TakesNoBlockSizeFromTheEnvironment) {
+  const std::string input = "5\n" + std::string(1000, '0') + "1\n";
+  const Result r =
+      RunWith({"--no-header"},
+              {File("stdin", input), {}, {"TARVENIX_CALC_BLOCK_SIZE=16", "TMPDIR=" + (dir_ / "missing").string()}, {}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "5 mm = 5.000 mm\n" + std::string(1000, '0') + "1 mm = 1.000 mm\n");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Launch {
   fs::path out;                        // standard output; empty: collected
   std::vector<std::string> variables;  // "NAME=value" added to the environment
   std::string shellPrefix;             // run through /bin/sh with this before the tool ("ulimit -v 1000; ")
+  std::size_t blockSize = 0;           // the tool's own; else read in blocks of this many bytes
 };
 
 class CalcTool : public ::testing::Test {
@@ -78,7 +79,9 @@ class CalcTool : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 1, launch.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> all{TARVENIX_CALC};
-    if (!launch.shellPrefix.empty()) all = {"/bin/sh", "-c", launch.shellPrefix + "exec \"$0\" \"$@\"", TARVENIX_CALC};
+    if (launch.blockSize != 0) all = {TARVENIX_CALC_IN_BLOCKS, std::to_string(launch.blockSize)};
+    if (!launch.shellPrefix.empty())
+      all.insert(all.begin(), {"/bin/sh", "-c", launch.shellPrefix + "exec \"$0\" \"$@\""});
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());

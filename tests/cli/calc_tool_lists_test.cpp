@@ -187,15 +187,15 @@ TEST_F(CalcToolLists, BlocksThreadsAndLongLinesChangeNothing) {
     std::vector<std::string> twoJobs = args;
     twoJobs.insert(twoJobs.end(), {"--jobs", "2"});
     const Result whole = Run(oneJob, input + longLine);
-    const Result pieces = RunWith(twoJobs, {File("in", input + longLine), {}, {"TARVENIX_CALC_BLOCK_SIZE=64"}, {}});
+    const Result pieces = RunWith(twoJobs, {File("in", input + longLine), {}, {}, {}, 64});
     EXPECT_EQ(whole.status, 0) << args[0];
     EXPECT_TRUE(whole.out == pieces.out) << args[0];
     EXPECT_EQ(pieces.status, 0) << args[0];
   }
-  const Result csv = RunWith({"--format", "csv", "--no-header", "--to", "in"},
-                             {File("long", longLine), {}, {"TARVENIX_CALC_BLOCK_SIZE=64"}, {}});
+  const Result csv =
+      RunWith({"--format", "csv", "--no-header", "--to", "in"}, {File("long", longLine), {}, {}, {}, 64});
   EXPECT_EQ(csv.out, "1 / 1,," + longLine.substr(0, longLine.size() - 1) + ",mm,1.000,in\r\n");
-  const Result values = RunWith({"--values-only"}, {File("long", longLine), {}, {"TARVENIX_CALC_BLOCK_SIZE=64"}, {}});
+  const Result values = RunWith({"--values-only"}, {File("long", longLine), {}, {}, {}, 64});
   EXPECT_EQ(values.out, "25.400\n");
 }
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Compares tarvenix-calc with the exact model on random and edge-case runs.
 
-Usage: differential_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED]
+Usage: differential_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED] [PATH-TO-CALC-IN-BLOCKS]
+
+With the last, some runs read their input in small blocks (the test program
+calc-in-blocks runs the tool so), which puts long lines on the streaming path
+and short inputs on the multi-threaded one.
 """
 
-import os
 import random
 import subprocess
 import sys
@@ -90,14 +93,13 @@ def make_run(rng):
 BLOCK_SIZES = [None, None, 16, 64, 4096]
 
 
-def run_tool(tool, unit_in, unit_out, numerator, denominator, lines, block_size, jobs):
-    args = [tool, "--from", UNITS[unit_in], "--to", UNITS[unit_out], "--numerator", numerator, "--denominator",
-            denominator, "--jobs", str(jobs)]
-    env = dict(os.environ)
-    if block_size:
-        env["TARVENIX_CALC_BLOCK_SIZE"] = str(block_size)
+def run_tool(tool, in_blocks, unit_in, unit_out, numerator, denominator, lines, block_size, jobs):
+    """Runs the tool; with a block size, the tool reading blocks of that size."""
+    args = [tool] if not block_size else [in_blocks, str(block_size)]
+    args += ["--from", UNITS[unit_in], "--to", UNITS[unit_out], "--numerator", numerator, "--denominator",
+             denominator, "--jobs", str(jobs)]
     done = subprocess.run(args, input="".join(line + "\n" for line in lines).encode(), capture_output=True,
-                          check=False, env=env)
+                          check=False)
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
@@ -138,14 +140,16 @@ def main():
     tool = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 400
     seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261215
+    in_blocks = sys.argv[4] if len(sys.argv) > 4 else None
+    block_sizes = BLOCK_SIZES if in_blocks else [None]
     rng = random.Random(seed)
     failures = 0
     lines_checked = 0
     for number in range(runs):
         unit_in, unit_out, numerator, denominator, lines = make_run(rng)
         expected_lines, expected_error = model.run(lines, unit_in, unit_out, numerator, denominator)
-        block_size, jobs = BLOCK_SIZES[number % len(BLOCK_SIZES)], 1 + number % 2
-        status, out, err = run_tool(tool, unit_in, unit_out, numerator, denominator, lines, block_size, jobs)
+        block_size, jobs = block_sizes[number % len(block_sizes)], 1 + number % 2
+        status, out, err = run_tool(tool, in_blocks, unit_in, unit_out, numerator, denominator, lines, block_size, jobs)
         expected_out = "".join(line + "\n" for line in expected_lines)
         expected_err = model_error_text(expected_error)
         expected_status = 1 if expected_error else 0
