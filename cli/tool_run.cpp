@@ -52,7 +52,7 @@ class ToolRun {
   explicit ToolRun(const Options& options)
       : options_(options),
         inputs_(options.files),
-        run_(options.from, options.to, options.numeratorText, options.denominatorText, kEnglish),
+        run_(options.from, options.to, options.numeratorText, options.denominatorText),
         blockSize_(BlockSize()),
         jobs_(options.jobs != 0 ? options.jobs : AvailableCores()) {
     if (!options.Plain()) reading_.emplace(options, run_);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 
@@ -19,8 +19,8 @@ struct AccessibleText {
 
 inline constexpr int kAccessibleTextCount = 11;
 
-// [language][entry]; every row names the same components in the same order.
-extern const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCount> AccessibleTable;
+// [entry]; every language names the same components in the same order.
+using AccessibleTexts = std::array<AccessibleText, kAccessibleTextCount>;
 
 // Gives the components of `window` that the table names their name and
 // description in `language`, and names every toolbar button after its hint.

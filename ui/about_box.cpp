@@ -13,9 +13,9 @@
 
 #include "tarvenix_version.h"
 
-#include "lang/about_table.h"
 #include "lang/accessible_texts.h"
 #include "lang/current_language.h"
+#include "lang/languages.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/click_release.h"
 #include "ui/error_guard.h"
@@ -117,7 +117,7 @@ void AboutBox::buildLink() {
 }
 
 void AboutBox::showDescription() {
-  description_->setText(QString::fromUtf8(AboutTable.at(CurrentLanguage)));
+  description_->setText(QString::fromUtf8(TextsOf(CurrentLanguage).about));
   description_->resize(kCommentsWidth, description_->heightForWidth(kCommentsWidth));
 }
 

@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/language.h"
 #include "lang/language_selection.h"
+#include "lang/languages.h"
 
 class QAction;
 class QComboBox;

@@ -5,8 +5,10 @@
 #include <QMetaObject>
 #include <QToolButton>
 
-#include "core/language.h"
+#include "core/units.h"
+#include "lang/language.h"
 #include "main_window_fixture.h"
+#include "tarvenix_version.h"
 #include "widgets/component_lookup.h"
 
 namespace tarvenix::testing {
@@ -15,13 +17,13 @@ namespace {
 using StartupTest = MainWindowTest;
 
 TEST_F(StartupTest, ShowsEnglishWithDefaultSettingsAndTheCaretInTheInputList) {
-  EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V1.1    English");
+  EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V" TARVENIX_VERSION "    English");
   EXPECT_EQ(CurrentLanguage, kEnglish);
   EXPECT_TRUE(Named<QAction>("English1")->isChecked());
   EXPECT_FALSE(Named<QAction>("Deutsch1")->isChecked());
   EXPECT_FALSE(Named<QAction>("Polski1")->isChecked());
   for (QComboBox* list : {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")}) {
-    EXPECT_EQ(list->count(), 6);
+    EXPECT_EQ(list->count(), kUnitCount);
     EXPECT_EQ(list->currentText(), "mm");
   }
   EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "1");
