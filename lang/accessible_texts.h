@@ -1,7 +1,7 @@
 #pragma once
 // What assistive technology (a screen reader, a braille display) reads for
 // the controls of the windows: a name that says what a control is and tells
-// it apart from its twin, and where useful a description, in three languages.
+// it apart from its twin, and where useful a description, in each language.
 
 #include <QWidget>
 #include <array>
