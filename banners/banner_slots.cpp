@@ -11,11 +11,11 @@ std::size_t SlotPosition(std::int32_t slot) { return static_cast<std::size_t>(sl
 }  // namespace
 
 int BannerPictureNumber(LanguageIndex language, std::int32_t slot) {
-  return TextsOf(language).bannerPictures.at(SlotPosition(slot));
+  return BannerPictures.at(language).at(SlotPosition(slot));
 }
 
 QString BannerLink(LanguageIndex language, std::int32_t slot) {
-  return QString::fromLatin1(TextsOf(language).bannerLinks.at(SlotPosition(slot)));
+  return QString::fromLatin1(BannerLinks.at(language).at(SlotPosition(slot)));
 }
 
 std::int32_t NextBannerSlot(std::int32_t slot) {

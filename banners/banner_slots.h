@@ -1,7 +1,7 @@
 #pragma once
 // The banner slots: which store picture a slot shows in a language, the link
-// it leads to, and the order in which the slots take turns. Each language's
-// slots are among its texts (LanguageTexts).
+// it leads to, and the order in which the slots take turns. The per-language
+// rows are BannerPictures and BannerLinks (lang/languages.h).
 
 #include <QString>
 #include <cstdint>

@@ -56,8 +56,8 @@ void LanguageSelection::initLanguage(const LanguageControls& controls) {
 void LanguageSelection::fillLanguageLists() {
   fillUnitList(controls_.inputUnits);
   fillUnitList(controls_.outputUnits);
-  FillPanel(controls_.helpPanel, JoinLines(TextsOf(CurrentLanguage).help));
-  FillPanel(controls_.imperialNote, JoinLines(TextsOf(CurrentLanguage).imperial));
+  FillPanel(controls_.helpPanel, JoinLines(HelpTable.at(CurrentLanguage)));
+  FillPanel(controls_.imperialNote, JoinLines(ImperialTable.at(CurrentLanguage)));
 }
 
 void LanguageSelection::selectLanguage(LanguageIndex language) {
@@ -76,7 +76,7 @@ void LanguageSelection::selectLanguage(LanguageIndex language) {
 void LanguageSelection::unitPicked(QComboBox& list) const {
   const int unit = list.currentIndex();
   if (unit < 0 || unit >= kUnitCount) return;
-  SetHint(list, QString::fromUtf8(TextsOf(CurrentLanguage).unitNames.at(static_cast<std::size_t>(unit))));
+  SetHint(list, QString::fromUtf8(UnitTable.at(CurrentLanguage).at(static_cast<std::size_t>(unit))));
 }
 
 void LanguageSelection::setChecked(QAction* item, bool checked) const {

@@ -43,4 +43,22 @@ static_assert(RowsInIndexOrder(), "a language's row is its index");
 // Everything `language` shows.
 inline const LanguageTexts& TextsOf(LanguageIndex language) { return *Languages.at(language).texts; }
 
+// One kind of text across the languages, indexed [language] like a table:
+// HelpTable.at(kPolish) is the Polish help panel.
+template <class Texts, Texts LanguageTexts::*kKind>
+struct PerLanguageTable {
+  const Texts& at(LanguageIndex language) const { return TextsOf(language).*kKind; }
+  const Texts& operator[](LanguageIndex language) const { return at(language); }
+  static constexpr std::size_t size() { return Languages.size(); }
+};
+
+// The unit long names, the help panel, the note on imperial units, the
+// about box's description and the banner slots' links and pictures.
+inline constexpr PerLanguageTable<UnitLongNames, &LanguageTexts::unitNames> UnitTable{};
+inline constexpr PerLanguageTable<HelpLines, &LanguageTexts::help> HelpTable{};
+inline constexpr PerLanguageTable<ImperialLines, &LanguageTexts::imperial> ImperialTable{};
+inline constexpr PerLanguageTable<const char*, &LanguageTexts::about> AboutTable{};
+inline constexpr PerLanguageTable<BannerSlotLinks, &LanguageTexts::bannerLinks> BannerLinks{};
+inline constexpr PerLanguageTable<BannerSlotPictures, &LanguageTexts::bannerPictures> BannerPictures{};
+
 }  // namespace tarvenix

@@ -117,7 +117,7 @@ void AboutBox::buildLink() {
 }
 
 void AboutBox::showDescription() {
-  description_->setText(QString::fromUtf8(TextsOf(CurrentLanguage).about));
+  description_->setText(QString::fromUtf8(AboutTable.at(CurrentLanguage)));
   description_->resize(kCommentsWidth, description_->heightForWidth(kCommentsWidth));
 }
 

@@ -22,7 +22,7 @@ inline int PictureShownBy(const QLabel& control, const BannerStore& store) {
 }
 
 inline QString LinkOf(LanguageIndex language, std::int32_t slot) {
-  return QString::fromLatin1(TextsOf(language).bannerLinks.at(static_cast<std::size_t>(slot)));
+  return QString::fromLatin1(BannerLinks.at(language).at(static_cast<std::size_t>(slot)));
 }
 
 }  // namespace tarvenix::testing
