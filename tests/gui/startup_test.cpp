@@ -7,6 +7,7 @@
 
 #include "core/units.h"
 #include "lang/language.h"
+#include "lang/languages.h"
 #include "main_window_fixture.h"
 #include "tarvenix_version.h"
 #include "widgets/component_lookup.h"
@@ -132,7 +133,11 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Named<QMenu>("Opcje1")->actions(),
             (QList<QAction*>{Named<QAction>("Nowewartoci1"), Named<QAction>("Przelicz1"), Named<QAction>("Drukuj1"),
                              Named<QAction>("Zapiszdopliku1"), Named<QAction>("Wyczy1")}));
-  EXPECT_EQ(Named<QMenu>("Jzyk1")->actions(),
+  // One item per language row, in row order: German, English, Polish first.
+  QList<QAction*> languageItems;
+  for (const Language& language : Languages) languageItems.append(Named<QAction>(language.menuItem));
+  EXPECT_EQ(Named<QMenu>("Jzyk1")->actions(), languageItems);
+  EXPECT_EQ(languageItems.mid(0, 3),
             (QList<QAction*>{Named<QAction>("Deutsch1"), Named<QAction>("English1"), Named<QAction>("Polski1")}));
   EXPECT_EQ(Named<QMenu>("Opcje1")->title(), "&Options");
   EXPECT_EQ(Named<QAction>("Oprogramie1")->text(), "&About");
