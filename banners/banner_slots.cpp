@@ -1,5 +1,7 @@
 #include "banners/banner_slots.h"
 
+#include "lang/languages.h"
+
 namespace tarvenix {
 
 namespace {

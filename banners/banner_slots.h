@@ -1,13 +1,13 @@
 #pragma once
 // The banner slots: which store picture a slot shows in a language, the link
 // it leads to, and the order in which the slots take turns. The per-language
-// rows are BannerPictures and BannerLinks.
+// rows are BannerPictures and BannerLinks (lang/languages.h).
 
 #include <QString>
 #include <cstdint>
 
-#include "core/language.h"
 #include "lang/banner_links.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 

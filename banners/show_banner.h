@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 class QLabel;
 

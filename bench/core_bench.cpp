@@ -50,7 +50,7 @@ void BM_ConvertValueAndFormat(benchmark::State& state) {
   for (const auto& line : Lines()) values.push_back(*tarvenix::ParseDecimal(line));
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tarvenix::ConvertValue(0, 1, 1, 50, values[i++ & 4095], tarvenix::kEnglish));
+    benchmark::DoNotOptimize(tarvenix::ConvertValue(0, 1, 1, 50, values[i++ & 4095]));
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -58,7 +58,7 @@ BENCHMARK(BM_ConvertValueAndFormat);
 
 void BM_RunPerLine(benchmark::State& state) {
   const auto& lines = Lines();
-  const tarvenix::CalculationRun run(0, 1, "1", "50", tarvenix::kEnglish);
+  const tarvenix::CalculationRun run(0, 1, "1", "50");
   std::string out;
   out.reserve(1 << 20);
   std::size_t i = 0;
@@ -74,7 +74,7 @@ BENCHMARK(BM_RunPerLine);
 // The whole run as the command-line tool drives it: a block of lines at a time.
 void BM_RunInBlocks(benchmark::State& state) {
   const std::vector<std::string_view> block(Lines().begin(), Lines().end());
-  const tarvenix::CalculationRun run(0, 1, "1", "50", tarvenix::kEnglish);
+  const tarvenix::CalculationRun run(0, 1, "1", "50");
   std::string out;
   out.reserve(1 << 20);
   for (auto _ : state) {

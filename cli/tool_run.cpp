@@ -42,7 +42,7 @@ class ToolRun {
   ToolRun(const Options& options, std::size_t blockSize)
       : options_(options),
         inputs_(options.files),
-        run_(options.from, options.to, options.numeratorText, options.denominatorText, kEnglish),
+        run_(options.from, options.to, options.numeratorText, options.denominatorText),
         blockSize_(std::max(blockSize, kSmallestBlockSize)),
         jobs_(options.jobs != 0 ? options.jobs : AvailableCores()) {
     if (!options.Plain()) reading_.emplace(options, run_);

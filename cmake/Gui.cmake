@@ -11,8 +11,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# The pictures of the toolbar, the menu and the banners. Their objects go into
-# every program linking the banners layer (or a layer above it), so the
+# The pictures of the toolbar, the menu, the flags and the banners. Their
+# objects go into every program linking the lang layer (or a layer above it), so the
 # resources register themselves without an explicit initialisation call.
 add_library(tarvenix_artwork OBJECT ${PROJECT_SOURCE_DIR}/resources/artwork.qrc)
 target_link_libraries(tarvenix_artwork PRIVATE Qt6::Core)
@@ -36,6 +36,7 @@ if(TARVENIX_BUILD_TESTS)
       DISCOVERY_MODE PRE_TEST
     )
   endfunction()
+  add_subdirectory(tests/widgets)
   add_subdirectory(tests/lang)
   add_subdirectory(tests/banners)
   add_subdirectory(tests/gui)

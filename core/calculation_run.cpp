@@ -12,10 +12,9 @@ namespace tarvenix {
 
 namespace {
 
-CalculationRun::UnitText MakeUnitText(std::string_view before, UnitIndex unit, LanguageIndex language,
-                                      std::string_view after) {
+CalculationRun::UnitText MakeUnitText(std::string_view before, UnitIndex unit, std::string_view after) {
   std::string text(before);
-  if (unit >= 0 && unit < kUnitCount) text += UnitTable.at(language)[static_cast<std::size_t>(unit)].abbreviation;
+  if (unit >= 0 && unit < kUnitCount) text += kUnits.at(static_cast<std::size_t>(unit)).abbreviation;
   text += after;
   CalculationRun::UnitText unitText{};
   unitText.length = text.copy(unitText.text.data(), unitText.text.size());
@@ -25,12 +24,12 @@ CalculationRun::UnitText MakeUnitText(std::string_view before, UnitIndex unit, L
 }  // namespace
 
 CalculationRun::CalculationRun(UnitIndex input, UnitIndex output, std::string_view numeratorText,
-                               std::string_view denominatorText, LanguageIndex language)
+                               std::string_view denominatorText)
     : numerator_(ParseInteger(numeratorText).value_or(0)),
       denominator_(ParseInteger(denominatorText).value_or(0)),
       conversion_(input, output, numerator_, denominator_),
-      inputUnitText_(MakeUnitText(" ", input, language, " = ")),
-      outputUnitText_(MakeUnitText(" ", output, language, "")) {
+      inputUnitText_(MakeUnitText(" ", input, " = ")),
+      outputUnitText_(MakeUnitText(" ", output, "")) {
   header_.append("***** Skala ").append(numeratorText).append(" / ").append(denominatorText).append(" *****");
 }
 
@@ -147,8 +146,8 @@ void CalculationRun::AppendLines(std::span<const std::string_view> lines, std::s
 // The same grouped run as the window's and the tool's, its output cut into
 // lines.
 RunOutcome Calculate(const std::vector<std::string>& inputLines, UnitIndex input, UnitIndex output,
-                     std::string_view numeratorText, std::string_view denominatorText, LanguageIndex language) {
-  const CalculationRun run(input, output, numeratorText, denominatorText, language);
+                     std::string_view numeratorText, std::string_view denominatorText) {
+  const CalculationRun run(input, output, numeratorText, denominatorText);
   const std::vector<std::string_view> lines(inputLines.begin(), inputLines.end());
   RunOutcome outcome;
   outcome.lines.push_back(run.Header());

@@ -13,7 +13,6 @@
 #include "core/convert_value.h"
 #include "core/format_fixed3.h"
 #include "core/input_lines.h"
-#include "core/language.h"
 #include "core/units.h"
 
 namespace tarvenix {
@@ -23,8 +22,7 @@ namespace tarvenix {
 class CalculationRun {
  public:
   // The scale texts are the raw field texts; one that does not parse counts as 0.
-  CalculationRun(UnitIndex input, UnitIndex output, std::string_view numeratorText, std::string_view denominatorText,
-                 LanguageIndex language);
+  CalculationRun(UnitIndex input, UnitIndex output, std::string_view numeratorText, std::string_view denominatorText);
 
   // "***** Skala 1 / 50 *****"
   const std::string& Header() const { return header_; }
@@ -87,6 +85,6 @@ struct RunOutcome {
 };
 
 RunOutcome Calculate(const std::vector<std::string>& inputLines, UnitIndex input, UnitIndex output,
-                     std::string_view numeratorText, std::string_view denominatorText, LanguageIndex language);
+                     std::string_view numeratorText, std::string_view denominatorText);
 
 }  // namespace tarvenix

@@ -57,17 +57,17 @@ long double ConvertInScope(UnitIndex input, UnitIndex output, std::int32_t numer
 }
 
 void AppendConverted(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                     long double value, LanguageIndex language, std::string& out) {
+                     long double value, std::string& out) {
   AppendFixed3(ConvertInScope(input, output, numerator, denominator, value), out);
   out.push_back(' ');
-  out += UnitTable.at(language)[static_cast<std::size_t>(output)].abbreviation;
+  out += kUnits.at(static_cast<std::size_t>(output)).abbreviation;
 }
 
 std::string ConvertValue(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                         long double value, LanguageIndex language) {
+                         long double value) {
   FpuScope scope;
   std::string out;
-  AppendConverted(input, output, numerator, denominator, value, language, out);
+  AppendConverted(input, output, numerator, denominator, value, out);
   return out;
 }
 

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "core/language.h"
 #include "core/units.h"
 
 namespace tarvenix {
 
 // The converted value with three decimals, a blank and the output unit's
-// abbreviation from the language's row: "100.000 mm". Throws Error on a
+// abbreviation: "100.000 mm". Throws Error on a
 // floating-point fault (zero denominator, overflow, infinity times zero).
-// The output unit must be 0..5; an input unit outside 0..5 counts as mm.
+// The output unit must be a row of kUnits; an input unit outside them counts
+// as mm.
 std::string ConvertValue(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                         long double value, LanguageIndex language);
+                         long double value);
 
 // One conversion's settings, prepared once for many values.
 class Conversion {
@@ -48,6 +48,6 @@ long double ConvertInScope(UnitIndex input, UnitIndex output, std::int32_t numer
 
 // ConvertValue's text appended to `out`, without its own FpuScope.
 void AppendConverted(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                     long double value, LanguageIndex language, std::string& out);
+                     long double value, std::string& out);
 
 }  // namespace tarvenix

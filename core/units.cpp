@@ -4,12 +4,6 @@
 
 namespace tarvenix {
 
-const std::array<std::array<UnitName, kUnitCount>, kLanguageCount> UnitTable = {{
-    {{{"mm", "Millimeter"}, {"cm", "Zentimeter"}, {"m", "Meter"}, {"in", "Zoll"}, {"ft", "Fuß"}, {"yd", "Yard"}}},
-    {{{"mm", "milimetres"}, {"cm", "centimetres"}, {"m", "metres"}, {"in", "inches"}, {"ft", "feet"}, {"yd", "Yards"}}},
-    {{{"mm", "milimetry"}, {"cm", "centymetry"}, {"m", "metry"}, {"in", "cale"}, {"ft", "stopy"}, {"yd", "jardy"}}},
-}};
-
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -138,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (lines.size() < 2 || size == 0) return 0;
   const int units = data[0] % (tarvenix::kUnitCount * tarvenix::kUnitCount);
   const std::vector<std::string> input(lines.begin() + 2, lines.end());
-  const tarvenix::RunOutcome run = tarvenix::Calculate(
-      input, units / tarvenix::kUnitCount, units % tarvenix::kUnitCount, lines[0], lines[1], tarvenix::kEnglish);
+  const tarvenix::RunOutcome run =
+      tarvenix::Calculate(input, units / tarvenix::kUnitCount, units % tarvenix::kUnitCount, lines[0], lines[1]);
   Check(!run.lines.empty() && run.lines.size() <= input.size() + 1);
   if (run.error) Check(IsFaultText(*run.error));
   return 0;

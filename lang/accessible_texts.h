@@ -1,13 +1,13 @@
 #pragma once
 // What assistive technology (a screen reader, a braille display) reads for
 // the controls of the windows: a name that says what a control is and tells
-// it apart from its twin, and where useful a description, in three languages.
+// it apart from its twin, and where useful a description, in each language.
 
 #include <QWidget>
 #include <array>
 #include <string_view>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 
@@ -19,8 +19,8 @@ struct AccessibleText {
 
 inline constexpr int kAccessibleTextCount = 13;
 
-// [language][entry]; every row names the same components in the same order.
-extern const std::array<std::array<AccessibleText, kAccessibleTextCount>, kLanguageCount> AccessibleTable;
+// [entry]; every language names the same components in the same order.
+using AccessibleTexts = std::array<AccessibleText, kAccessibleTextCount>;
 
 // Gives the components of `window` that the table names their name and
 // description in `language`, and names every toolbar button after its hint.

@@ -1,12 +1,9 @@
 #pragma once
-// The five banner slots of each language: the store picture a slot shows and
-// the web address it links to. German and English share their slots; Polish
-// has pictures of its own in slots 0 to 3.
+// The five banner slots a language shows: the store picture a slot shows and
+// the web address it links to, and the addresses the pictures link to.
 
 #include <array>
 #include <cstdint>
-
-#include "core/language.h"
 
 namespace tarvenix {
 
@@ -21,18 +18,10 @@ inline constexpr const char* kLinkModelAircraft = "https://en.wikipedia.org/wiki
 inline constexpr const char* kLinkShipModel = "https://en.wikipedia.org/wiki/Ship_model";
 inline constexpr const char* kLinkMilitaryVehicle = "https://en.wikipedia.org/wiki/Model_military_vehicle";
 
-// The link of each slot, one row per language.
-inline constexpr std::array<std::array<const char*, kBannerSlotCount>, kLanguageCount> BannerLinks = {{
-    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},      // German
-    {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},      // English
-    {kLinkModelAircraft, kLinkPlasticModel, kLinkShipModel, kLinkMilitaryVehicle, kLinkScaleModel},  // Polish
-}};
+// The link of each slot.
+using BannerSlotLinks = std::array<const char*, kBannerSlotCount>;
 
-// The store picture (1..7, Image1..Image7) of each slot, one row per language.
-inline constexpr std::array<std::array<int, kBannerSlotCount>, kLanguageCount> BannerPictures = {{
-    {5, 6, 2, 7, 7},  // German
-    {5, 6, 2, 7, 7},  // English
-    {1, 2, 3, 4, 7},  // Polish
-}};
+// The store picture (1..7, Image1..Image7) of each slot.
+using BannerSlotPictures = std::array<int, kBannerSlotCount>;
 
 }  // namespace tarvenix

@@ -1,12 +1,8 @@
 #include "lang/copied_lines_text.h"
 
-namespace tarvenix {
+#include "lang/languages.h"
 
-const std::array<CopiedLinesForms, kLanguageCount> CopiedLinesTable = {{
-    {"1 Zeile kopiert", "%1 Zeilen kopiert", "%1 Zeilen kopiert", false},
-    {"1 line copied", "%1 lines copied", "%1 lines copied", false},
-    {"Skopiowano 1 wiersz", "Skopiowano %1 wiersze", "Skopiowano %1 wierszy", true},
-}};
+namespace tarvenix {
 
 namespace {
 
@@ -19,7 +15,7 @@ bool TakesFew(qsizetype count) {
 }  // namespace
 
 QString CopiedLinesText(LanguageIndex language, qsizetype count) {
-  const CopiedLinesForms& forms = CopiedLinesTable.at(language);
+  const CopiedLinesForms& forms = TextsOf(language).copiedLines;
   std::string_view form = forms.many;
   if (count == 1) {
     form = forms.one;

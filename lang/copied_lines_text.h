@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 
@@ -19,9 +19,7 @@ struct CopiedLinesForms {
   bool hasFew;            // whether numbers ending in 2 to 4 (not 12 to 14) take `few`
 };
 
-// [language]; "%1" is the number.
-extern const std::array<CopiedLinesForms, kLanguageCount> CopiedLinesTable;
-
+// "%1" is the number.
 QString CopiedLinesText(LanguageIndex language, qsizetype count);
 
 }  // namespace tarvenix

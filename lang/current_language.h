@@ -1,7 +1,7 @@
 #pragma once
 // The language in effect, which the window's per-language texts follow.
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 

@@ -10,7 +10,6 @@
 #include "core/units.h"
 #include "lang/desktop_language.h"
 #include "lang/languages.h"
-#include "lang/panel_texts.h"
 #include "widgets/component_properties.h"
 
 namespace tarvenix {
@@ -44,7 +43,7 @@ void LanguageSelection::initLanguage(const LanguageControls& controls) {
   for (const Language& item : kLanguagesLastFirst) setChecked(controls_.items.at(item.index), false);
   translator_ = std::make_unique<Translator>(window_, QString::fromLatin1(kStartLanguage));
   for (const Language& item : kLanguagesLastFirst) {
-    if (translator_->languageName() == QLatin1String(item.name)) {
+    if (translator_->languageName() == QString::fromUtf8(item.name)) {
       setChecked(controls_.items.at(item.index), true);
       CurrentLanguage = item.index;
     }
@@ -65,7 +64,7 @@ void LanguageSelection::selectLanguage(LanguageIndex language) {
   QAction* chosen = controls_.items.at(language);
   setChecked(chosen, true);
   CurrentLanguage = language;
-  translator_->setLanguageName(QLatin1String(Languages.at(language).name));
+  translator_->setLanguageName(QString::fromUtf8(Languages.at(language).name));
   for (const Language& other : kLanguagesLastFirst) {
     if (controls_.items.at(other.index) != chosen) setChecked(controls_.items.at(other.index), false);
   }
@@ -77,7 +76,7 @@ void LanguageSelection::selectLanguage(LanguageIndex language) {
 void LanguageSelection::unitPicked(QComboBox& list) const {
   const int unit = list.currentIndex();
   if (unit < 0 || unit >= kUnitCount) return;
-  SetHint(list, QString::fromUtf8(UnitTable.at(CurrentLanguage)[static_cast<std::size_t>(unit)].longName));
+  SetHint(list, QString::fromUtf8(UnitTable.at(CurrentLanguage).at(static_cast<std::size_t>(unit))));
 }
 
 void LanguageSelection::setChecked(QAction* item, bool checked) const {
@@ -89,7 +88,7 @@ void LanguageSelection::setChecked(QAction* item, bool checked) const {
 void LanguageSelection::fillUnitList(QComboBox* list) const {
   if (list == nullptr) return;
   list->clear();
-  for (const UnitName& unit : UnitTable.at(CurrentLanguage)) list->addItem(QString::fromUtf8(unit.abbreviation));
+  for (const UnitDefinition& unit : kUnits) list->addItem(QString::fromUtf8(unit.abbreviation));
   list->setCurrentIndex(0);
 }
 

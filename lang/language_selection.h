@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "core/language.h"
 #include "lang/current_language.h"
+#include "lang/languages.h"
 #include "lang/translator.h"
 
 class QAction;

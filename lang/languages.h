@@ -1,30 +1,36 @@
 #pragma once
-// The window's languages, one row each. A row's index is its row in every
-// per-language table (UnitTable, TranslationTable, HelpTable, ImperialTable,
-// AboutTable, AccessibleTable, LongLineRefusedTable, BannerLinks,
-// BannerPictures); the texts of a language live in those tables, beside this
-// one.
+// The window's languages, one row each, in menu order. A row's index is its
+// language index; the row points at everything the language shows, defined in
+// its own file in lang/texts/.
 
 #include <array>
+#include <cstddef>
 
-#include "core/language.h"
+#include "lang/language.h"
+#include "lang/language_texts.h"
 
 namespace tarvenix {
 
 struct Language {
-  LanguageIndex index;      // its row in every per-language table
-  const char* name;         // the translator's language name
-  const char* menuItem;     // object name of its item in the language menu
-  int flag;                 // its picture in the menu's image list
-  const char* qtCatalogue;  // Qt's own dialog texts; empty for Qt's built-in English
+  LanguageIndex index;         // its row
+  const char* name;            // UTF-8; the translator's language name and its menu item's caption
+  const char* menuItem;        // object name of its item in the language menu
+  const char* flag;            // its picture among the flags (FlagImage)
+  const char* qtCatalogue;     // Qt's own dialog texts; empty for Qt's built-in English
+  const LanguageTexts* texts;  // everything it shows
 };
 
-// In menu order, which is index order.
-inline constexpr std::array<Language, kLanguageCount> Languages = {{
-    {kGerman, "Deutsch", "Deutsch1", 1, "qtbase_de"},
-    {kEnglish, "English", "English1", 0, ""},
-    {kPolish, "Polski", "Polski1", 2, "qtbase_pl"},
-}};
+extern const LanguageTexts kGermanTexts;
+extern const LanguageTexts kEnglishTexts;
+extern const LanguageTexts kPolishTexts;
+
+inline constexpr auto Languages = std::to_array<Language>({
+    {kGerman, "Deutsch", "Deutsch1", "german", "qtbase_de", &kGermanTexts},
+    {kEnglish, "English", "English1", "english", "", &kEnglishTexts},
+    {kPolish, "Polski", "Polski1", "polish", "qtbase_pl", &kPolishTexts},
+});
+
+inline constexpr int kLanguageCount = static_cast<int>(Languages.size());
 
 constexpr bool RowsInIndexOrder() {
   for (std::size_t row = 0; row < Languages.size(); ++row) {
@@ -33,5 +39,26 @@ constexpr bool RowsInIndexOrder() {
   return true;
 }
 static_assert(RowsInIndexOrder(), "a language's row is its index");
+
+// Everything `language` shows.
+inline const LanguageTexts& TextsOf(LanguageIndex language) { return *Languages.at(language).texts; }
+
+// One kind of text across the languages, indexed [language] like a table:
+// HelpTable.at(kPolish) is the Polish help panel.
+template <class Texts, Texts LanguageTexts::*kKind>
+struct PerLanguageTable {
+  const Texts& at(LanguageIndex language) const { return TextsOf(language).*kKind; }
+  const Texts& operator[](LanguageIndex language) const { return at(language); }
+  static constexpr std::size_t size() { return Languages.size(); }
+};
+
+// The unit long names, the help panel, the note on imperial units, the
+// about box's description and the banner slots' links and pictures.
+inline constexpr PerLanguageTable<UnitLongNames, &LanguageTexts::unitNames> UnitTable{};
+inline constexpr PerLanguageTable<HelpLines, &LanguageTexts::help> HelpTable{};
+inline constexpr PerLanguageTable<ImperialLines, &LanguageTexts::imperial> ImperialTable{};
+inline constexpr PerLanguageTable<const char*, &LanguageTexts::about> AboutTable{};
+inline constexpr PerLanguageTable<BannerSlotLinks, &LanguageTexts::bannerLinks> BannerLinks{};
+inline constexpr PerLanguageTable<BannerSlotPictures, &LanguageTexts::bannerPictures> BannerPictures{};
 
 }  // namespace tarvenix

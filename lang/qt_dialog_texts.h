@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 

@@ -1,35 +1,10 @@
 #include "lang/scale_menu_texts.h"
 
+#include "lang/languages.h"
 #include "widgets/component_lookup.h"
 #include "widgets/component_properties.h"
 
 namespace tarvenix {
-
-// The menu letters are free in each language's menu bar: German Optionen,
-// Sprache and Modell-Tarvenix take O, S and M; English Options, Language
-// and About take O, L and A; Polish Opcje, Język and programie take O, J and P.
-const std::array<ScaleMenuTexts, kLanguageCount> ScaleMenuTable = {{
-    {
-        {"M&aßstab", ""},
-        {{{"Modellbahn", "Nenngrößen der Modellbahn nach ihren Normen"},
-          {"Bausätze und Figuren", "Maßstäbe für Bausätze und Figuren"}}},
-        {"Verhältnis umkehren", "Zähler und Nenner tauschen: vom Modell zurück zur Originalgröße"},
-        "Maßstab %1 / %2 einsetzen",
-    },
-    {
-        {"&Scale", ""},
-        {{{"Railway scales", "Model railway scales by their standards"},
-          {"Kits and figures", "Scales of kits and figures"}}},
-        {"Reverse the ratio", "Swap numerator and denominator: from the model back to full size"},
-        "Set the scale to %1 / %2",
-    },
-    {
-        {"&Skala", ""},
-        {{{"Skale kolejowe", "Skale modeli kolejowych według norm"}, {"Modele i figurki", "Skale modeli i figurek"}}},
-        {"Odwróć skalę", "Zamień licznik z mianownikiem: z modelu z powrotem na rzeczywisty wymiar"},
-        "Ustaw skalę %1 / %2",
-    },
-}};
 
 namespace {
 
@@ -56,7 +31,7 @@ QString ScaleItemCaption(const NamedScale& scale) {
 }
 
 void ApplyScaleMenuTexts(QWidget& window, LanguageIndex language) {
-  const ScaleMenuTexts& texts = ScaleMenuTable.at(language);
+  const ScaleMenuTexts& texts = TextsOf(language).scaleMenu;
   SetTexts(FindComponent(window, QLatin1String(kScaleMenu)), texts.title);
   for (std::size_t family = 0; family < kScaleFamilyMenus.size(); ++family) {
     SetTexts(FindComponent(window, QLatin1String(kScaleFamilyMenus[family])), texts.families[family]);

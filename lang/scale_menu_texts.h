@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the Scale menu in the three languages: its title, its two
+// The texts of the Scale menu in each language: its title, its two
 // family submenus, the Reverse entry and their hints, and the hint of a
 // named scale's entry. The entries of the named scales show the scale's name
 // and ratio, which are the same in every language.
@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/language.h"
 #include "core/named_scales.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 
@@ -38,9 +38,6 @@ struct ScaleMenuTexts {
   ScaleMenuText reverse;
   std::string_view scaleHint;  // "%1" and "%2": the numerator and the denominator
 };
-
-// [language]
-extern const std::array<ScaleMenuTexts, kLanguageCount> ScaleMenuTable;
 
 // Gives the Scale menu of `window` its texts in `language`. Components the
 // window does not have are skipped.

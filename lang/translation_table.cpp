@@ -1,184 +1,39 @@
 #include "lang/translation_table.h"
 
-#include "tarvenix_version.h"
+#include "lang/languages.h"
 
 namespace tarvenix {
 
-const std::array<std::array<std::string_view, kTranslationEntryCount>, kLanguageCount> TranslationTable = {{
-    // German
-    {{
-        "Modell-Tarvenix  V" TARVENIX_VERSION "    Deutsch",
-        "C:Panel1=Panel1",
-        "C:GroupBox2=Erfassungswerte:",
-        "C:GroupBox1=Eingangsdaten:",
-        "C:Label1=Einheit:",
-        "C:GroupBox3=Ausgangsdaten:",
-        "C:Label2=Einheit:",
-        "C:GroupBox4=Skala:",
-        "C:Label3=1 / 50 ;   75 / 50 usw.",
-        "C:Label4=/",
-        "T:Edit1=1",
-        "T:Edit2=1",
-        "C:ToolBar1=ToolBar1",
-        "C:ToolButton5=ToolButton5",
-        "H:ToolButton5=Neue Werte",
-        "C:ToolButton8=ToolButton8",
-        "C:ToolButton1=ToolButton1",
-        "H:ToolButton1=Berechnen",
-        "C:ToolButton7=ToolButton7",
-        "C:ToolButton2=ToolButton2",
-        "H:ToolButton2=Drucken",
-        "C:ToolButton4=ToolButton4",
-        "H:ToolButton4=Speichern",
-        "C:ToolButton6=ToolButton6",
-        "C:ToolButton3=ToolButton3",
-        "H:ToolButton3=Rücksetzen",
-        "F:SaveDialog1=*.txt|*.txt",
-        "F:MainMenu1=*.txt|*.txt",
-        "C:Opcje1=&Optionen",
-        "F:Opcje1=*.txt|*.txt",
-        "C:Nowewartoci1=Neue Werte",
-        "H:Nowewartoci1=Neue Werte",
-        "F:Nowewartoci1=*.txt|*.txt",
-        "C:Przelicz1=Berechnen",
-        "H:Przelicz1=Berechnen",
-        "F:Przelicz1=*.txt|*.txt",
-        "C:Drukuj1=Drucken",
-        "H:Drukuj1=Drucken",
-        "F:Drukuj1=*.txt|*.txt",
-        "C:Zapiszdopliku1=Speichern",
-        "H:Zapiszdopliku1=Speichern",
-        "F:Zapiszdopliku1=*.txt|*.txt",
-        "C:Wyczy1=Rücksetzen",
-        "H:Wyczy1=Rücksetzen",
-        "F:Wyczy1=*.txt|*.txt",
-        "C:Jzyk1=&Sprache",
-        "F:Jzyk1=*.txt|*.txt",
-        "C:Deutsch1=Deutsch",
-        "F:Deutsch1=*.txt|*.txt",
-        "C:English1=English",
-        "F:English1=*.txt|*.txt",
-        "C:Polski1=Polski",
-        "F:Polski1=*.txt|*.txt",
-        "C:Oprogramie1=Über &Modell-Tarvenix",
-        "F:Oprogramie1=*.txt|*.txt",
-    }},
-    // English
-    {{
-        "Modellers Tarvenix V" TARVENIX_VERSION "    English",
-        "C:Panel1=Panel1",
-        "C:GroupBox2=Give values:",
-        "C:GroupBox1=Input Data:",
-        "C:Label1=unit:",
-        "C:GroupBox3=Output Data:",
-        "C:Label2=unit:",
-        "C:GroupBox4=Scale:",
-        "C:Label3=1/50 ;   75/50 etc.",
-        "C:Label4=/",
-        "T:Edit1=1",
-        "T:Edit2=1",
-        "C:ToolBar1=ToolBar1",
-        "C:ToolButton5=ToolButton5",
-        "H:ToolButton5=New Values",
-        "C:ToolButton8=ToolButton8",
-        "C:ToolButton1=ToolButton1",
-        "H:ToolButton1=Calculate",
-        "C:ToolButton7=ToolButton7",
-        "C:ToolButton2=ToolButton2",
-        "H:ToolButton2=Print",
-        "C:ToolButton4=ToolButton4",
-        "H:ToolButton4=Save to file",
-        "C:ToolButton6=ToolButton6",
-        "C:ToolButton3=ToolButton3",
-        "H:ToolButton3=Clear",
-        "F:SaveDialog1=*.txt|*.txt",
-        "F:MainMenu1=*.txt|*.txt",
-        "C:Opcje1=&Options",
-        "F:Opcje1=*.txt|*.txt",
-        "C:Nowewartoci1=New values",
-        "H:Nowewartoci1=New values",
-        "F:Nowewartoci1=*.txt|*.txt",
-        "C:Przelicz1=Calculate",
-        "H:Przelicz1=Calculate",
-        "F:Przelicz1=*.txt|*.txt",
-        "C:Drukuj1=Print",
-        "H:Drukuj1=Print",
-        "F:Drukuj1=*.txt|*.txt",
-        "C:Zapiszdopliku1=Save to file",
-        "H:Zapiszdopliku1=Save to file",
-        "F:Zapiszdopliku1=*.txt|*.txt",
-        "C:Wyczy1=Clear",
-        "H:Wyczy1=Clear",
-        "F:Wyczy1=*.txt|*.txt",
-        "C:Jzyk1=&Language",
-        "F:Jzyk1=*.txt|*.txt",
-        "C:Deutsch1=Deutsch",
-        "F:Deutsch1=*.txt|*.txt",
-        "C:English1=English",
-        "F:English1=*.txt|*.txt",
-        "C:Polski1=Polski",
-        "F:Polski1=*.txt|*.txt",
-        "C:Oprogramie1=&About",
-        "F:Oprogramie1=*.txt|*.txt",
-    }},
-    // Polish
-    {{
-        "Modelarski Tarvenix  V" TARVENIX_VERSION "    Polski",
-        "C:Panel1=Panel1",
-        "C:GroupBox2=Podaj wartości:",
-        "C:GroupBox1=Dane wejściowe:",
-        "C:Label1=jednostka:",
-        "C:GroupBox3=Dane wyściowe:",
-        "C:Label2=jednostka:",
-        "C:GroupBox4=Skala:",
-        "C:Label3=1 / 50 ;   75 / 50 itp",
-        "C:Label4=/",
-        "T:Edit1=1",
-        "T:Edit2=1",
-        "C:ToolBar1=ToolBar1",
-        "C:ToolButton5=ToolButton5",
-        "H:ToolButton5=Nowe wartości",
-        "C:ToolButton8=ToolButton8",
-        "C:ToolButton1=ToolButton1",
-        "H:ToolButton1=Przelicz",
-        "C:ToolButton7=ToolButton7",
-        "C:ToolButton2=ToolButton2",
-        "H:ToolButton2=Drukuj",
-        "C:ToolButton4=ToolButton4",
-        "H:ToolButton4=Zapisz do pliku",
-        "C:ToolButton6=ToolButton6",
-        "C:ToolButton3=ToolButton3",
-        "H:ToolButton3=Wyczyść",
-        "F:SaveDialog1=*.txt|*.txt",
-        "F:MainMenu1=*.txt|*.txt",
-        "C:Opcje1=&Opcje",
-        "F:Opcje1=*.txt|*.txt",
-        "C:Nowewartoci1=Nowe wartości",
-        "H:Nowewartoci1=Nowe wartości",
-        "F:Nowewartoci1=*.txt|*.txt",
-        "C:Przelicz1=Przelicz",
-        "H:Przelicz1=Przelicz",
-        "F:Przelicz1=*.txt|*.txt",
-        "C:Drukuj1=Drukuj",
-        "H:Drukuj1=Drukuj",
-        "F:Drukuj1=*.txt|*.txt",
-        "C:Zapiszdopliku1=Zapisz do pliku",
-        "H:Zapiszdopliku1=Zapisz do pliku",
-        "F:Zapiszdopliku1=*.txt|*.txt",
-        "C:Wyczy1=Wyczyść",
-        "H:Wyczy1=Wyczyść",
-        "F:Wyczy1=*.txt|*.txt",
-        "C:Jzyk1=&Język",
-        "F:Jzyk1=*.txt|*.txt",
-        "C:Deutsch1=Deutsch",
-        "F:Deutsch1=*.txt|*.txt",
-        "C:English1=English",
-        "F:English1=*.txt|*.txt",
-        "C:Polski1=Polski",
-        "F:Polski1=*.txt|*.txt",
-        "C:Oprogramie1=O &programie",
-        "F:Oprogramie1=*.txt|*.txt",
-    }},
-}};
+namespace {
+
+// Every menu item also carries the save dialog's filter.
+constexpr char kMenuItemFilter[] = "*.txt|*.txt";
+
+std::vector<std::string> MakeRow(const LanguageTexts& texts) {
+  std::vector<std::string> row(texts.windowEntries.begin(), texts.windowEntries.end());
+  for (const Language& item : Languages) {
+    row.push_back(std::string("C:") + item.menuItem + "=" + item.name);
+    row.push_back(std::string("F:") + item.menuItem + "=" + kMenuItemFilter);
+  }
+  row.insert(row.end(), texts.closingEntries.begin(), texts.closingEntries.end());
+  return row;
+}
+
+const std::vector<std::vector<std::string>>& Rows() {
+  static const std::vector<std::vector<std::string>> rows = [] {
+    std::vector<std::vector<std::string>> made;
+    for (const Language& language : Languages) made.push_back(MakeRow(*language.texts));
+    return made;
+  }();
+  return rows;
+}
+
+}  // namespace
+
+const TranslationRows TranslationTable;
+
+const std::vector<std::string>& TranslationRows::at(LanguageIndex language) const { return Rows().at(language); }
+
+std::size_t TranslationRows::size() const { return Rows().size(); }
 
 }  // namespace tarvenix

@@ -1,18 +1,25 @@
 #pragma once
-// The texts of the main window in the three languages.
+// The texts of the main window, one row per language.
 
-#include <array>
-#include <string_view>
+#include <cstddef>
+#include <string>
+#include <vector>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 
-inline constexpr int kTranslationEntryCount = 55;
+// The rows of the translator, UTF-8. Entry 0 is the window caption; every
+// further entry reads kind ":" component name "=" value, the kind being "C"
+// (Caption), "T" (Text), "H" (Hint) or "F" (Filter). A row is its language's
+// window entries, the Language menu's items (every language's name), then its
+// closing entries.
+class TranslationRows {
+ public:
+  const std::vector<std::string>& at(LanguageIndex language) const;
+  std::size_t size() const;
+};
 
-// [language][entry], UTF-8. Entry 0 is the window caption; every further entry
-// reads kind ":" component name "=" value, the kind being "C" (Caption),
-// "T" (Text), "H" (Hint) or "F" (Filter).
-extern const std::array<std::array<std::string_view, kTranslationEntryCount>, kLanguageCount> TranslationTable;
+extern const TranslationRows TranslationTable;
 
 }  // namespace tarvenix

@@ -31,8 +31,8 @@ Translator::Translator(QWidget& window, const QString& languageName)
 
 void Translator::applyLanguage(LanguageIndex language) {
   const auto& row = TranslationTable.at(language);
-  window_.setWindowTitle(QString::fromUtf8(row[0]));
-  for (std::size_t i = 1; i < row.size(); ++i) applyEntry(QString::fromUtf8(row[i]));
+  window_.setWindowTitle(QString::fromStdString(row.front()));
+  for (std::size_t i = 1; i < row.size(); ++i) applyEntry(QString::fromStdString(row[i]));
 }
 
 void Translator::applyEntry(QString entry) {

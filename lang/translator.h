@@ -6,7 +6,7 @@
 #include <QChar>
 #include <QString>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 class QWidget;
 
@@ -22,7 +22,7 @@ class Translator {
   // An empty language name takes the window's own name.
   Translator(QWidget& window, const QString& languageName);
 
-  // Sets the window caption to entry 0 of the row and applies entries 1..54;
+  // Sets the window caption to entry 0 of the row and applies the others;
   // entries that name no component, or a property the component does not
   // have, are skipped.
   void applyLanguage(LanguageIndex language);

@@ -13,9 +13,9 @@
 
 #include "tarvenix_version.h"
 
-#include "lang/about_table.h"
 #include "lang/accessible_texts.h"
 #include "lang/current_language.h"
+#include "lang/languages.h"
 #include "ui/accessible_interfaces.h"
 #include "ui/error_guard.h"
 #include "ui/program_icon.h"

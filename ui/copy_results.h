@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix {
 

@@ -86,10 +86,9 @@ void MainWindow::newValues() { inputList_->clear(); }
 
 // A long run goes on after the command returns (SteppedCalculation).
 void MainWindow::calculate() {
-  calculation_->start(
-      CalculationRun(inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
-                     numeratorField_->text().toStdString(), denominatorField_->text().toStdString(), CurrentLanguage),
-      inputList_->toPlainText().toStdString());
+  calculation_->start(CalculationRun(inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
+                                     numeratorField_->text().toStdString(), denominatorField_->text().toStdString()),
+                      inputList_->toPlainText().toStdString());
 }
 
 void MainWindow::copyResults() { CopyResults(*resultsList_, *statusBar_, CurrentLanguage); }

@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/language.h"
 #include "lang/language_selection.h"
+#include "lang/languages.h"
 #include "ui/click_release.h"
 #include "ui/input_list.h"
 

@@ -11,15 +11,16 @@
 #include <array>
 #include <utility>
 
+#include "lang/flag_images.h"
 #include "lang/languages.h"
 #include "ui/component_names.h"
 #include "ui/error_guard.h"
 #include "ui/main_window.h"
 #include "ui/scale_menu.h"
-#include "ui/svg_icon.h"
 #include "widgets/menu_style.h"
 #include "widgets/new_component.h"
 #include "widgets/save_dialog.h"
+#include "widgets/svg_icon.h"
 #include "widgets/window_fonts.h"
 
 namespace tarvenix {
@@ -43,7 +44,7 @@ struct ToolBarEntry {
 struct MenuEntry {
   QAction** item;
   const char* name;
-  int image;  // index into the menu images
+  QIcon image;
 };
 
 QIcon ToolBarImage(int index) {
@@ -100,16 +101,16 @@ QWidget* MainWindow::buildToolBar() {
 void MainWindow::buildMenu() {
   using namespace component_name;
   const std::array<MenuEntry, 5> options = {{
-      {&newValuesItem_, kNewValuesItem, 5},
-      {&calculateItem_, kCalculateItem, 4},
-      {&printItem_, kPrintItem, 3},
-      {&saveItem_, kSaveItem, 7},
-      {&clearItem_, kClearItem, 6},
+      {&newValuesItem_, kNewValuesItem, MenuImage(5)},
+      {&calculateItem_, kCalculateItem, MenuImage(4)},
+      {&printItem_, kPrintItem, MenuImage(3)},
+      {&saveItem_, kSaveItem, MenuImage(7)},
+      {&clearItem_, kClearItem, MenuImage(6)},
   }};
   // Independent check items: checking one leaves the others as they are.
   std::array<MenuEntry, kLanguageCount> languages{};
   for (const Language& language : Languages) {
-    languages.at(language.index) = {&languageItems_.at(language.index), language.menuItem, language.flag};
+    languages.at(language.index) = {&languageItems_.at(language.index), language.menuItem, FlagImage(language.index)};
   }
   menuBar_ = NewComponent<QMenuBar>(this, kMenuBar);
   setMenuBar(menuBar_);
@@ -119,7 +120,7 @@ void MainWindow::buildMenu() {
     menu->setFont(ClassicSansFont(kWindowFontPixels));
     for (const MenuEntry& entry : entries) {
       auto* item = NewComponent<QAction>(menu, entry.name);
-      item->setIcon(MenuImage(entry.image));
+      item->setIcon(entry.image);
       item->setCheckable(checkable);
       menu->addAction(item);
       *entry.item = item;

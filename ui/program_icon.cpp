@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/svg_icon.h"
+#include "widgets/svg_icon.h"
 
 namespace tarvenix {
 

@@ -4,8 +4,9 @@
 // then Reverse the ratio. Picking a scale writes its numerator and
 // denominator into the two scale fields as if the user had typed them (the
 // fields' exit rule does not run and the focus stays where it was); Reverse
-// swaps the two fields' texts. The texts come from ScaleMenuTable
-// (lang/scale_menu_texts.h), applied with every language.
+// swaps the two fields' texts. The texts come from each language's texts
+// (lang/texts/, ScaleMenuTexts in lang/scale_menu_texts.h), applied with
+// every language.
 
 #include <QLineEdit>
 #include <QMenuBar>

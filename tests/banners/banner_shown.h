@@ -8,7 +8,7 @@
 
 #include "banners/banner_slots.h"
 #include "banners/banner_store.h"
-#include "core/language.h"
+#include "lang/languages.h"
 
 namespace tarvenix::testing {
 
@@ -22,7 +22,7 @@ inline int PictureShownBy(const QLabel& control, const BannerStore& store) {
 }
 
 inline QString LinkOf(LanguageIndex language, std::int32_t slot) {
-  return QString::fromLatin1(BannerLinks[language][static_cast<std::size_t>(slot)]);
+  return QString::fromLatin1(BannerLinks.at(language).at(static_cast<std::size_t>(slot)));
 }
 
 }  // namespace tarvenix::testing

@@ -55,11 +55,12 @@ TEST(ShowBannerTest, PlacesEachPictureUnscaledAndCentredWithTheLinkAsHint) {
 
 TEST(BannerLinksTest, SevenDistinctAbsoluteWebAddressesInTheSlotPattern) {
   // Equal letters are equal addresses, different letters different ones.
-  constexpr std::array<std::array<char, kBannerSlotCount>, kLanguageCount> kLetters = {{
+  constexpr std::array<char, kBannerSlotCount> kLetters[] = {
       {'A', 'B', 'C', 'D', 'D'},
       {'A', 'B', 'C', 'D', 'D'},
       {'E', 'C', 'F', 'G', 'D'},
-  }};
+  };
+  ASSERT_EQ(std::size(kLetters), Languages.size()) << "every language needs its row here";
   std::set<QString> distinct;
   for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
     for (std::int32_t slot = 0; slot < kBannerSlotCount; ++slot) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvenix_version.h"
 #include "tests/cli/calc_tool_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(CalcTool, UsageErrorsAndUnreadableFilesWriteNothingAndExitWithTwo) {
 }
 
 TEST_F(CalcTool, ShowsHelpAndVersion) {
-  EXPECT_EQ(Run({"--version"}).out, "tarvenix-calc 1.1\n");
+  EXPECT_EQ(Run({"--version"}).out, "tarvenix-calc " TARVENIX_VERSION "\n");
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--scale N/D"), std::string::npos);

@@ -14,39 +14,38 @@ using Lines = std::vector<std::string>;
 enum Unit : UnitIndex { kMm, kCm, kM, kIn, kFt, kYd };
 
 TEST(Calculate, AppendsHeaderAndOneLinePerValue) {
-  const RunOutcome run = Calculate({"5000", "12.5"}, kMm, kMm, "1", "50", kEnglish);
+  const RunOutcome run = Calculate({"5000", "12.5"}, kMm, kMm, "1", "50");
   EXPECT_EQ(run.lines, (Lines{"***** Skala 1 / 50 *****", "5000 mm = 100.000 mm", "12.5 mm = 0.250 mm"}));
   EXPECT_FALSE(run.error);
 
-  EXPECT_EQ(Calculate({"250", "12.5"}, kMm, kCm, "1", "1", kEnglish).lines,
+  EXPECT_EQ(Calculate({"250", "12.5"}, kMm, kCm, "1", "1").lines,
             (Lines{"***** Skala 1 / 1 *****", "250 mm = 25.000 cm", "12.5 mm = 1.250 cm"}));
 }
 
 TEST(Calculate, SkipsLinesThatAreNotNumbersAndKeepsValidOnesAsTyped) {
-  const RunOutcome run = Calculate({"", "abc", "1.2.3", "3 ", "5.", ".", "  +2", "-0"}, kFt, kIn, "1", "1", kEnglish);
+  const RunOutcome run = Calculate({"", "abc", "1.2.3", "3 ", "5.", ".", "  +2", "-0"}, kFt, kIn, "1", "1");
   EXPECT_EQ(run.lines, (Lines{"***** Skala 1 / 1 *****", "5. ft = 60.000 in", ". ft = 0.000 in", "  +2 ft = 24.000 in",
                               "-0 ft = -0.000 in"}));
 }
 
 TEST(Calculate, HeaderShowsTheRawScaleTexts) {
-  EXPECT_EQ(Calculate({}, kMm, kMm, "", "007", kEnglish).lines, (Lines{"***** Skala  / 007 *****"}));
+  EXPECT_EQ(Calculate({}, kMm, kMm, "", "007").lines, (Lines{"***** Skala  / 007 *****"}));
   // A numerator that does not parse counts as 0.
-  EXPECT_EQ(Calculate({"4", "-4"}, kMm, kMm, "2147483648", "1", kEnglish).lines,
+  EXPECT_EQ(Calculate({"4", "-4"}, kMm, kMm, "2147483648", "1").lines,
             (Lines{"***** Skala 2147483648 / 1 *****", "4 mm = 0.000 mm", "-4 mm = -0.000 mm"}));
-  EXPECT_EQ(Calculate({"3"}, kMm, kMm, "-5", "$A", kEnglish).lines,
-            (Lines{"***** Skala -5 / $A *****", "3 mm = -1.500 mm"}));
+  EXPECT_EQ(Calculate({"3"}, kMm, kMm, "-5", "$A").lines, (Lines{"***** Skala -5 / $A *****", "3 mm = -1.500 mm"}));
 }
 
 TEST(Calculate, AFaultEndsTheRunAndKeepsWhatCameBefore) {
-  const RunOutcome zero = Calculate({"x", "0", "5"}, kMm, kMm, "1", "0", kEnglish);
+  const RunOutcome zero = Calculate({"x", "0", "5"}, kMm, kMm, "1", "0");
   EXPECT_EQ(zero.lines, (Lines{"***** Skala 1 / 0 *****"}));
   EXPECT_EQ(zero.error, "Invalid floating point operation");
 
-  const RunOutcome overflow = Calculate({"1", "1e5000", "2"}, kMm, kMm, "1", "1", kEnglish);
+  const RunOutcome overflow = Calculate({"1", "1e5000", "2"}, kMm, kMm, "1", "1");
   EXPECT_EQ(overflow.lines, (Lines{"***** Skala 1 / 1 *****", "1 mm = 1.000 mm"}));
   EXPECT_EQ(overflow.error, "Floating point overflow");
 
-  const RunOutcome divide = Calculate({"1e6000", "5", "6"}, kMm, kMm, "1", "", kEnglish);
+  const RunOutcome divide = Calculate({"1e6000", "5", "6"}, kMm, kMm, "1", "");
   EXPECT_EQ(divide.lines, (Lines{"***** Skala 1 /  *****", "1e6000 mm = +Inf mm"}));
   EXPECT_EQ(divide.error, "Floating point division by zero");
 }
@@ -60,21 +59,21 @@ TEST(Calculate, AFaultFarIntoALongRunEndsItAtItsOwnLine) {
     std::vector<std::string> input(70, "3");
     input[faultAt] = "1e5000";
     input[faultAt + 1] = longLine;
-    const RunOutcome run = Calculate(input, kMm, kMm, "1", "1", kEnglish);
+    const RunOutcome run = Calculate(input, kMm, kMm, "1", "1");
     ASSERT_EQ(run.lines.size(), faultAt + 1) << "fault at line " << faultAt;
     EXPECT_EQ(run.lines.back(), faultAt == 0 ? "***** Skala 1 / 1 *****" : "3 mm = 3.000 mm");
     EXPECT_EQ(run.error, "Floating point overflow");
   }
   std::vector<std::string> input(70, "3");
   input[40] = longLine;
-  const RunOutcome clean = Calculate(input, kMm, kMm, "1", "1", kEnglish);
+  const RunOutcome clean = Calculate(input, kMm, kMm, "1", "1");
   EXPECT_FALSE(clean.error);
   ASSERT_EQ(clean.lines.size(), 71u);
-  EXPECT_EQ(clean.lines[41], longLine + " mm = " + ConvertValue(kMm, kMm, 1, 1, *ParseDecimal(longLine), kEnglish));
+  EXPECT_EQ(clean.lines[41], longLine + " mm = " + ConvertValue(kMm, kMm, 1, 1, *ParseDecimal(longLine)));
 }
 
 TEST(CalculationRun, LeavesTheOutputAloneOnAFault) {
-  const CalculationRun run(kMm, kMm, "1", "0", kEnglish);
+  const CalculationRun run(kMm, kMm, "1", "0");
   std::string out = "kept";
   EXPECT_FALSE(run.AppendResult("no", out));
   EXPECT_THROW(run.AppendResult("5", out), Error);

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "core/error.h"
 #include "core/extended.h"
@@ -29,7 +30,7 @@ class ConvertValueCases : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConvertValueCases, GivesTheText) {
   const ConversionCase& c = GetParam();
-  EXPECT_EQ(ConvertValue(c.input, c.output, c.numerator, c.denominator, c.value, kEnglish), c.text);
+  EXPECT_EQ(ConvertValue(c.input, c.output, c.numerator, c.denominator, c.value), c.text);
 }
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -69,7 +70,7 @@ class ConvertValueFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(ConvertValueFaults, RaisesTheFault) {
   const FaultCase& c = GetParam();
   try {
-    ConvertValue(c.input, kMm, c.numerator, c.denominator, c.value, kEnglish);
+    ConvertValue(c.input, kMm, c.numerator, c.denominator, c.value);
     FAIL() << "no fault";
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), c.text);
@@ -104,9 +105,11 @@ TEST(ConvertValue, UsesTheFactorsBitForBit) {
   EXPECT_EQ(BitsOf(ConvertInScope(kIn, kMm, 1, 1, 1)), BitsOf(FromFields(false, 0x4003, 0xCB33333333333333)));
 }
 
-TEST(ConvertValue, AbbreviationFollowsTheLanguageRow) {
-  for (LanguageIndex language : {kGerman, kEnglish, kPolish}) {
-    EXPECT_EQ(ConvertValue(kMm, kYd, 1, 1, 914.4L, language), "1.000 yd");
+TEST(ConvertValue, EndsInTheOutputUnitsAbbreviation) {
+  EXPECT_EQ(ConvertValue(kMm, kYd, 1, 1, 914.4L), "1.000 yd");
+  for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
+    EXPECT_EQ(ConvertValue(unit, unit, 1, 1, 2),
+              "2.000 " + std::string(kUnits[static_cast<std::size_t>(unit)].abbreviation));
   }
 }
 
@@ -121,8 +124,8 @@ TEST(ConvertValue, LeavesTheCallersFloatingPointStateAlone) {
   feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
   const std::uint16_t controlBefore = x87::ControlWord();
 
-  EXPECT_EQ(ConvertValue(kMm, kMm, 100, 700, 100, kEnglish), "14.286 mm");
-  EXPECT_THROW(ConvertValue(kMm, kMm, 1, 0, 5, kEnglish), Error);
+  EXPECT_EQ(ConvertValue(kMm, kMm, 100, 700, 100), "14.286 mm");
+  EXPECT_THROW(ConvertValue(kMm, kMm, 1, 0, 5), Error);
 
   EXPECT_EQ(x87::ControlWord(), controlBefore);
   EXPECT_EQ(std::fegetround(), FE_UPWARD);
@@ -130,13 +133,13 @@ TEST(ConvertValue, LeavesTheCallersFloatingPointStateAlone) {
   std::fesetenv(&callers);
 
   std::feclearexcept(FE_ALL_EXCEPT);
-  EXPECT_THROW(ConvertValue(kMm, kMm, 1, 0, 5, kEnglish), Error);
+  EXPECT_THROW(ConvertValue(kMm, kMm, 1, 0, 5), Error);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
 
 TEST(ConvertValue, RejectsAnOutputUnitOutsideTheCatalogue) {
-  EXPECT_THROW(ConvertValue(kMm, 6, 1, 1, 1, kEnglish), std::out_of_range);
-  EXPECT_THROW(ConvertValue(kMm, -1, 1, 1, 1, kEnglish), std::out_of_range);
+  EXPECT_THROW(ConvertValue(kMm, kUnitCount, 1, 1, 1), std::out_of_range);
+  EXPECT_THROW(ConvertValue(kMm, -1, 1, 1, 1), std::out_of_range);
 }
 
 }  // namespace

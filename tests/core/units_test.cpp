@@ -30,13 +30,21 @@ TEST(Units, FindsAUnitByAbbreviationOrEnglishNameInAnyCase) {
                         {"", std::nullopt},
                         {"mm ", std::nullopt},
                         {"inchs", std::nullopt},
-                        {"kilometre", std::nullopt}};
+                        {"parsec", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(UnitByName(c.name), c.unit) << c.name;
 }
 
-TEST(Units, TheCatalogueAndTheLanguageRowsShareTheAbbreviations) {
-  for (const auto& row : UnitTable) {
-    for (std::size_t i = 0; i < kUnits.size(); ++i) EXPECT_EQ(row[i].abbreviation, kUnits[i].abbreviation);
+// Every name of every row leads back to its own row, so no two units share
+// a name, and every unit is listed among the accepted names.
+TEST(Units, EveryNameInTheCatalogueFindsItsOwnUnit) {
+  for (std::size_t i = 0; i < kUnits.size(); ++i) {
+    const UnitDefinition& unit = kUnits[i];
+    EXPECT_EQ(UnitByName(unit.abbreviation), static_cast<UnitIndex>(i)) << unit.abbreviation;
+    for (const std::string_view name : unit.names) {
+      if (name.empty()) continue;
+      EXPECT_EQ(UnitByName(name), static_cast<UnitIndex>(i)) << name;
+    }
+    EXPECT_NE(AcceptedUnitNames().find(std::string(unit.abbreviation) + " ("), std::string::npos) << unit.abbreviation;
   }
   EXPECT_EQ(AcceptedUnitNames().substr(0, 26), "mm (millimetre, millimetre");
 }

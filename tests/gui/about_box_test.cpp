@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "tarvenix_version.h"
 #include "ui/about_box.h"
 
 namespace tarvenix::testing {
@@ -63,7 +64,7 @@ TEST_F(AboutBoxTest, TheAboutEntryShowsTheBoxModallyWithItsFixedTexts) {
         EXPECT_EQ(aboutBox->objectName(), "AboutBox");
         EXPECT_EQ(aboutBox->windowTitle(), "Tarvenix modelarski");
         EXPECT_EQ(AboutNamed<QLabel>("ProductName")->text(), "Tarvenix");
-        EXPECT_EQ(AboutNamed<QLabel>("Version")->text(), "1.1");
+        EXPECT_EQ(AboutNamed<QLabel>("Version")->text(), TARVENIX_VERSION);
         EXPECT_EQ(AboutNamed<QLabel>("Copyright")->text(), "tarvenix.example.org");
         EXPECT_EQ(AboutNamed<QPushButton>("OKButton")->text(), "OK");
         EXPECT_TRUE(AboutNamed<QPushButton>("OKButton")->isDefault());

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "banners/banner_slots.h"
-#include "core/language.h"
+#include "lang/language.h"
 #include "main_window_fixture.h"
 #include "ui/program_icon.h"
 

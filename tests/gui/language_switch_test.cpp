@@ -3,8 +3,11 @@
 
 #include <QTest>
 
-#include "core/language.h"
+#include "core/units.h"
+#include "lang/language.h"
+#include "lang/languages.h"
 #include "main_window_fixture.h"
+#include "tarvenix_version.h"
 #include "widgets/component_properties.h"
 
 namespace tarvenix::testing {
@@ -27,15 +30,17 @@ struct LanguageRow {
 };
 
 const LanguageRow kRows[] = {
-    {"Deutsch1", kGerman, "Modell-Tarvenix  V1.1    Deutsch", "Erfassungswerte:", "1 / 50 ;   75 / 50 usw.",
-     "Berechnen", "&Optionen", "Rücksetzen", "Über &Modell-Tarvenix", "vorausgesetzt ", "1 Fuß = 12 Zoll"},
-    {"Polski1", kPolish, "Modelarski Tarvenix  V1.1    Polski", "Podaj wartości:", "1 / 50 ;   75 / 50 itp", "Przelicz",
-     "&Opcje", "Wyczyść", "O &programie", "razem.", "1 stopa = 12 cali"},
-    {"English1", kEnglish, "Modellers Tarvenix V1.1    English", "Give values:", "1/50 ;   75/50 etc.", "Calculate",
-     "&Options", "Clear", "&About", "at once.", "1 foot = 12 inches"},
+    {"Deutsch1", kGerman, "Modell-Tarvenix  V" TARVENIX_VERSION "    Deutsch",
+     "Erfassungswerte:", "1 / 50 ;   75 / 50 usw.", "Berechnen", "&Optionen", "Rücksetzen", "Über &Modell-Tarvenix",
+     "vorausgesetzt ", "1 Fuß = 12 Zoll"},
+    {"Polski1", kPolish, "Modelarski Tarvenix  V" TARVENIX_VERSION "    Polski", "Podaj wartości:",
+     "1 / 50 ;   75 / 50 itp", "Przelicz", "&Opcje", "Wyczyść", "O &programie", "razem.", "1 stopa = 12 cali"},
+    {"English1", kEnglish, "Modellers Tarvenix V" TARVENIX_VERSION "    English", "Give values:", "1/50 ;   75/50 etc.",
+     "Calculate", "&Options", "Clear", "&About", "at once.", "1 foot = 12 inches"},
 };
 
 TEST_F(LanguageSwitchTest, MenuItemAppliesTheRowAndRefillsListsAndPanels) {
+  ASSERT_EQ(std::size(kRows), Languages.size()) << "every language needs its row here";
   Named<QPlainTextEdit>("Memo1")->setPlainText("5000");
   ClickToolButton(Named<QAction>("ToolButton1"));
   const QString results = Named<QPlainTextEdit>("Memo2")->toPlainText();
@@ -55,11 +60,12 @@ TEST_F(LanguageSwitchTest, MenuItemAppliesTheRowAndRefillsListsAndPanels) {
     EXPECT_EQ(Named<QAction>("Oprogramie1")->text(), row.aboutItem);
     EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo4")->toPlainText()).at(7), row.helpLine8);
     EXPECT_EQ(Lines(Named<QPlainTextEdit>("Memo3")->toPlainText()).at(1), row.imperialLine2);
-    for (QAction* item : {Named<QAction>("Deutsch1"), Named<QAction>("English1"), Named<QAction>("Polski1")}) {
+    for (const Language& other : Languages) {
+      QAction* item = Named<QAction>(other.menuItem);
       EXPECT_EQ(item->isChecked(), item == Named<QAction>(row.item)) << item->objectName().toStdString();
     }
     for (QComboBox* list : {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")}) {
-      EXPECT_EQ(list->count(), 6);
+      EXPECT_EQ(list->count(), kUnitCount);
       EXPECT_EQ(list->currentText(), "mm");
     }
     EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "1");
@@ -75,7 +81,7 @@ TEST_F(LanguageSwitchTest, ChoosingTheLanguageInEffectAppliesItAgain) {
   EXPECT_TRUE(Named<QAction>("English1")->isChecked());
   EXPECT_FALSE(Named<QAction>("Deutsch1")->isChecked());
   EXPECT_EQ(Named<QLineEdit>("Edit2")->text(), "1");
-  EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V1.1    English");
+  EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V" TARVENIX_VERSION "    English");
 }
 
 // The user picks with the keyboard: each Down selects the next unit.
@@ -102,13 +108,13 @@ TEST_F(LanguageSwitchTest, UnitListHintFollowsUserPicksOnly) {
   EXPECT_EQ(HintOf(*Named<QComboBox>("ComboBox1")), "Fuß");
 }
 
-TEST_F(LanguageSwitchTest, ManySwitchesKeepSixUnitsInEachList) {
+TEST_F(LanguageSwitchTest, ManySwitchesKeepEveryUnitInEachList) {
   for (int round = 0; round < 3; ++round) {
     for (QAction* item : {Named<QAction>("Polski1"), Named<QAction>("Deutsch1"), Named<QAction>("English1")})
       ChooseMenuItem(Named<QMenu>("Jzyk1"), item);
   }
-  EXPECT_EQ(Named<QComboBox>("ComboBox1")->count(), 6);
-  EXPECT_EQ(Named<QComboBox>("ComboBox2")->count(), 6);
+  EXPECT_EQ(Named<QComboBox>("ComboBox1")->count(), kUnitCount);
+  EXPECT_EQ(Named<QComboBox>("ComboBox2")->count(), kUnitCount);
   EXPECT_EQ(Named<QComboBox>("ComboBox2")->itemText(5), "yd");
 }
 

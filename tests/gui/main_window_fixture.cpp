@@ -5,7 +5,7 @@
 #include <QDesktopServices>
 #include <QTest>
 
-#include "core/language.h"
+#include "lang/language.h"
 
 namespace tarvenix::testing {
 

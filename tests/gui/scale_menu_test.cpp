@@ -54,7 +54,7 @@ TEST_F(ScaleMenuTest, SitsBetweenOptionsAndLanguageWithALetterOfItsOwnInEveryLan
       letters << MenuLetter(entry->text());
     }
     EXPECT_EQ(names, QStringList({"Opcje1", kScaleMenu, "Jzyk1", "Oprogramie1"})) << language.name;
-    const ScaleMenuTexts& texts = ScaleMenuTable.at(language.index);
+    const ScaleMenuTexts& texts = TextsOf(language.index).scaleMenu;
     EXPECT_EQ(ScaleMenu()->title(), QString::fromUtf8(texts.title.caption)) << language.name;
     ASSERT_FALSE(letters.at(1).isNull()) << language.name;
     EXPECT_EQ(letters.count(letters.at(1)), 1) << language.name << " letter " << letters.at(1).toLatin1();
@@ -87,10 +87,10 @@ TEST_F(ScaleMenuTest, ShowsEveryNamedScaleWithItsRatioInItsFamily) {
 TEST_F(ScaleMenuTest, HintsShowInTheStatusBarInTheWindowsLanguage) {
   form->selectLanguage(kPolish);
   HighlightMenuItem(ScaleMenu(), Reverse());
-  EXPECT_EQ(StatusText(), QString::fromUtf8(ScaleMenuTable[kPolish].reverse.hint));
+  EXPECT_EQ(StatusText(), QString::fromUtf8(TextsOf(kPolish).scaleMenu.reverse.hint));
   QMenu* railway = FamilyMenu(ScaleFamily::kRailway);
   QTest::mouseMove(ScaleMenu(), ScaleMenu()->actionGeometry(railway->menuAction()).center());
-  EXPECT_EQ(StatusText(), QString::fromUtf8(ScaleMenuTable[kPolish].families[0].hint));
+  EXPECT_EQ(StatusText(), QString::fromUtf8(TextsOf(kPolish).scaleMenu.families[0].hint));
   QTest::mouseClick(ScaleMenu(), Qt::LeftButton, {}, ScaleMenu()->actionGeometry(railway->menuAction()).center());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(railway));
   QTest::mouseMove(railway, railway->actionGeometry(ScaleItem(Row("OO"))).center());

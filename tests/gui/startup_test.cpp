@@ -5,8 +5,11 @@
 #include <QMetaObject>
 #include <QToolButton>
 
-#include "core/language.h"
+#include "core/units.h"
+#include "lang/language.h"
+#include "lang/languages.h"
 #include "main_window_fixture.h"
+#include "tarvenix_version.h"
 #include "widgets/component_lookup.h"
 
 namespace tarvenix::testing {
@@ -15,13 +18,13 @@ namespace {
 using StartupTest = MainWindowTest;
 
 TEST_F(StartupTest, ShowsEnglishWithDefaultSettingsAndTheCaretInTheInputList) {
-  EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V1.1    English");
+  EXPECT_EQ(form->windowTitle(), "Modellers Tarvenix V" TARVENIX_VERSION "    English");
   EXPECT_EQ(CurrentLanguage, kEnglish);
   EXPECT_TRUE(Named<QAction>("English1")->isChecked());
   EXPECT_FALSE(Named<QAction>("Deutsch1")->isChecked());
   EXPECT_FALSE(Named<QAction>("Polski1")->isChecked());
   for (QComboBox* list : {Named<QComboBox>("ComboBox1"), Named<QComboBox>("ComboBox2")}) {
-    EXPECT_EQ(list->count(), 6);
+    EXPECT_EQ(list->count(), kUnitCount);
     EXPECT_EQ(list->currentText(), "mm");
   }
   EXPECT_EQ(Named<QLineEdit>("Edit1")->text(), "1");
@@ -130,7 +133,11 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Named<QMenu>("Opcje1")->actions(),
             (QList<QAction*>{Named<QAction>("Nowewartoci1"), Named<QAction>("Przelicz1"), Named<QAction>("Drukuj1"),
                              Named<QAction>("Zapiszdopliku1"), Named<QAction>("Wyczy1")}));
-  EXPECT_EQ(Named<QMenu>("Jzyk1")->actions(),
+  // One item per language row, in row order: German, English, Polish first.
+  QList<QAction*> languageItems;
+  for (const Language& language : Languages) languageItems.append(Named<QAction>(language.menuItem));
+  EXPECT_EQ(Named<QMenu>("Jzyk1")->actions(), languageItems);
+  EXPECT_EQ(languageItems.mid(0, 3),
             (QList<QAction*>{Named<QAction>("Deutsch1"), Named<QAction>("English1"), Named<QAction>("Polski1")}));
   EXPECT_EQ(Named<QMenu>("Opcje1")->title(), "&Options");
   EXPECT_EQ(Named<QAction>("Oprogramie1")->text(), "&About");

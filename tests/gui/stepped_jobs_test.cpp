@@ -38,7 +38,7 @@ QString ManyLines(int faultyLine = -1) {
 
 // What one uninterrupted run appends, from the core alone.
 QString UninterruptedRun(const QString& input, const char* denominator, std::optional<std::string>* error = nullptr) {
-  const RunOutcome outcome = Calculate(SplitInputLines(input.toStdString()), 0, 2, "1", denominator, CurrentLanguage);
+  const RunOutcome outcome = Calculate(SplitInputLines(input.toStdString()), 0, 2, "1", denominator);
   if (error != nullptr) *error = outcome.error;
   QStringList lines;
   for (const std::string& line : outcome.lines) lines << QString::fromStdString(line);

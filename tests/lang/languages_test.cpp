@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <QFile>
+#include <vector>
+
+#include "lang/flag_images.h"
 #include "lang/languages.h"
 #include "lang/translation_table.h"
 
@@ -40,8 +44,49 @@ TEST(LanguagesTest, MenuItemsAndFlagsAreDistinct) {
     for (const Language& b : Languages) {
       if (a.index == b.index) continue;
       EXPECT_STRNE(a.menuItem, b.menuItem);
-      EXPECT_NE(a.flag, b.flag);
+      EXPECT_STRNE(a.flag, b.flag);
+      EXPECT_STRNE(a.name, b.name);
     }
+  }
+}
+
+// The language items sit between the Language menu's own entries and the
+// About item's, two entries each, in every row.
+TEST(LanguagesTest, EveryRowHoldsTheLanguageItemsAfterTheLanguageMenu) {
+  for (const Language& table : Languages) {
+    const std::vector<std::string>& row = TranslationTable.at(table.index);
+    const std::size_t first = table.texts->windowEntries.size();
+    ASSERT_EQ(row.size(), first + 2 * Languages.size() + table.texts->closingEntries.size());
+    EXPECT_TRUE(row.at(first - 1).starts_with("F:Jzyk1=")) << table.name;
+    for (const Language& item : Languages) {
+      EXPECT_EQ(row.at(first + 2 * item.index), std::string("C:") + item.menuItem + "=" + item.name);
+      EXPECT_EQ(row.at(first + 2 * item.index + 1), std::string("F:") + item.menuItem + "=*.txt|*.txt");
+    }
+    EXPECT_TRUE(row.at(first + 2 * Languages.size()).starts_with("C:Oprogramie1=")) << table.name;
+  }
+}
+
+// Every row names the same components in the same order, so that a switch
+// sets every text the previous language set.
+TEST(LanguagesTest, EveryRowNamesTheSameComponents) {
+  const auto componentsOf = [](const std::vector<std::string>& row) {
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < row.size(); ++i) names.push_back(row[i].substr(0, row[i].find('=')));
+    return names;
+  };
+  const std::vector<std::string> first = componentsOf(TranslationTable.at(0));
+  for (const Language& language : Languages) {
+    EXPECT_EQ(componentsOf(TranslationTable.at(language.index)), first) << language.name;
+  }
+}
+
+// A flag picture of its own for every language, among the flags and not
+// among the commands' pictures.
+TEST(LanguagesTest, EveryLanguageHasItsFlagPicture) {
+  for (const Language& language : Languages) {
+    EXPECT_TRUE(FlagPath(language.index).startsWith(":/flags/")) << language.name;
+    EXPECT_TRUE(QFile::exists(FlagPath(language.index))) << language.name;
+    EXPECT_FALSE(FlagImage(language.index).isNull()) << language.name;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "lang/translator.h"
+#include "tarvenix_version.h"
 #include "widgets/caption_panel.h"
 #include "widgets/component_lookup.h"
 #include "widgets/component_properties.h"
@@ -157,7 +158,7 @@ TEST_F(TranslatorTest, ApplyLanguageSetsTheCaptionAndSkipsMissingComponents) {
   Translator translator(window, "");
   EXPECT_EQ(translator.languageName(), "TestForm");
   translator.applyLanguage(kPolish);
-  EXPECT_EQ(window.windowTitle(), "Modelarski Tarvenix  V1.1    Polski");
+  EXPECT_EQ(window.windowTitle(), "Modelarski Tarvenix  V" TARVENIX_VERSION "    Polski");
   EXPECT_EQ(label->text(), "jednostka:");
   EXPECT_EQ(group->title(), "Dane wejściowe:");
   EXPECT_EQ(HintOf(*button), "Przelicz");

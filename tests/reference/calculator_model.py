@@ -161,7 +161,7 @@ def format_fixed3(x):
 
 def convert_value(unit_in, unit_out, numerator, denominator, value):
     m = value
-    multiplier, through_inches = TO_MILLIMETRES[unit_in] if 0 <= unit_in < 6 else (1, False)
+    multiplier, through_inches = TO_MILLIMETRES[unit_in] if 0 <= unit_in < len(ABBREVIATIONS) else (1, False)
     if multiplier != 1:
         m = mul(m, exact(multiplier))
     if through_inches:

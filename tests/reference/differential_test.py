@@ -9,6 +9,7 @@ and short inputs on the multi-threaded one.
 """
 
 import random
+import re
 import subprocess
 import sys
 
@@ -78,7 +79,7 @@ def scale_text(rng, allow_zero):
 
 
 def make_run(rng):
-    unit_in, unit_out = rng.randrange(6), rng.randrange(6)
+    unit_in, unit_out = rng.randrange(len(UNITS)), rng.randrange(len(UNITS))
     risky_run = rng.random() < 0.2
     numerator = scale_text(rng, allow_zero=risky_run or rng.random() < 0.1)
     denominator = scale_text(rng, allow_zero=risky_run)
@@ -118,7 +119,7 @@ def check_named_scales(tool, rng):
     failures = 0
     for name, numerator, denominator in NAMED_SCALES:
         for reverse in (False, True):
-            unit_in, unit_out = rng.randrange(6), rng.randrange(6)
+            unit_in, unit_out = rng.randrange(len(UNITS)), rng.randrange(len(UNITS))
             lines = [rng.choice(SAFE_KINDS[:6])(rng) for _ in range(rng.randint(5, 30))]
             n, d = (denominator, numerator) if reverse else (numerator, denominator)
             expected_lines, expected_error = model.run(lines, unit_in, unit_out, str(n), str(d))
@@ -136,8 +137,20 @@ def check_named_scales(tool, rng):
     return failures
 
 
+def tool_units(tool):
+    """The abbreviations the tool accepts, in its order, as its message for an
+    unknown unit lists them: "use mm (millimetre, ...), cm (...)"."""
+    done = subprocess.run([tool, "--from", "no-such-unit"], input=b"", capture_output=True, check=False)
+    listed = done.stderr.decode().split("(use ", 1)[1]
+    return re.findall(r"(?:^|\), )(\w+) \(", listed)
+
+
 def main():
     tool = sys.argv[1]
+    units = tool_units(tool)
+    if units != UNITS:
+        print("the model's units %s differ from the tool's %s: the model must learn every unit" % (UNITS, units))
+        return 1
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 400
     seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261215
     in_blocks = sys.argv[4] if len(sys.argv) > 4 else None

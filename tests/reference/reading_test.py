@@ -103,7 +103,7 @@ def value_text(rng, default_unit):
         text, _ = decimal(rng)
         return sign + text, Reading(default_unit, False, negative, number=text)
     if kind == 1:  # a number and its unit
-        unit = rng.randrange(6)
+        unit = rng.randrange(len(UNITS))
         text, _ = decimal(rng)
         return sign + text + unit_name(rng, unit), Reading(unit, True, negative, number=text)
     if kind == 2:  # feet and inches, maybe with a fraction
@@ -135,7 +135,7 @@ UNREADABLE = ["5 ft 6", "abc", "1/0\"", "5'' 6", "Beam:16 m", "12 furlong", "5' 
 
 
 def make_run(rng):
-    default_unit = rng.randrange(6)
+    default_unit = rng.randrange(len(UNITS))
     comma = rng.random() < 0.3
     lines, readings = [], []
     for _ in range(rng.randint(1, 30)):
@@ -218,7 +218,7 @@ def run_tool(tool, args, lines):
 
 def check_run(tool, rng, problems):
     default_unit, comma, lines, readings = make_run(rng)
-    unit_out = rng.randrange(6)
+    unit_out = rng.randrange(len(UNITS))
     numerator, denominator = rng.randint(1, 100), rng.choice([1, 7, 50, 72, 87, 700, 1000])
     if rng.random() < 0.3:
         # Results of 10^12 and more show 18 significant digits: the extended

@@ -1,6 +1,5 @@
 #pragma once
-// The language index. Every per-language table is indexed by it; the core
-// takes the language as an argument wherever a text depends on it.
+// The language index: a language's row in Languages (lang/languages.h).
 
 #include <cstdint>
 
@@ -11,6 +10,5 @@ using LanguageIndex = std::uint8_t;
 inline constexpr LanguageIndex kGerman = 0;
 inline constexpr LanguageIndex kEnglish = 1;
 inline constexpr LanguageIndex kPolish = 2;
-inline constexpr int kLanguageCount = 3;
 
 }  // namespace tarvenix

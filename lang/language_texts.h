@@ -1,0 +1,44 @@
+#pragma once
+// Everything one language shows, gathered in one place: each language's file
+// in lang/texts/ defines one of these, and its row in Languages points at it.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "lang/accessible_texts.h"
+#include "lang/banner_links.h"
+#include "lang/copied_lines_text.h"
+#include "lang/panel_texts.h"
+#include "lang/scale_menu_texts.h"
+#include "lang/unit_names.h"
+
+namespace tarvenix {
+
+struct LanguageTexts {
+  // The main window's entries for the translator (UTF-8): first the window
+  // caption, then "kind:name=value" entries up to the Language menu's own.
+  // The Language menu's items follow, made from the language rows, then
+  // closingEntries.
+  std::span<const std::string_view> windowEntries;
+  std::span<const std::string_view> closingEntries;
+  HelpLines help;
+  ImperialLines imperial;
+  const char* about;  // the about box's description, UTF-8
+  AccessibleTexts accessible;
+  UnitLongNames unitNames;
+  BannerSlotLinks bannerLinks;
+  BannerSlotPictures bannerPictures;
+  ScaleMenuTexts scaleMenu;
+  CopiedLinesForms copiedLines;
+  // The status bar's word that a paused queue holds a print job; "%1" is the
+  // printer's name. UTF-8.
+  const char* pausedQueue;
+  // The status bar's word that the input list refused a paste with a line too
+  // long for it; "%1" is the longest line it takes, in characters. UTF-8.
+  const char* longLineRefused;
+  // The locale whose digit grouping the language writes numbers in ("de_DE").
+  const char* numberLocale;
+};
+
+}  // namespace tarvenix
