@@ -127,8 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckStreamed(text, 1 + size % 7);
   if (size != 0) {
     const int units = data[0] % (tarvenix::kUnitCount * tarvenix::kUnitCount);
-    const tarvenix::CalculationRun run(units / tarvenix::kUnitCount, units % tarvenix::kUnitCount, "1", "3",
-                                       tarvenix::kEnglish);
+    const tarvenix::CalculationRun run(units / tarvenix::kUnitCount, units % tarvenix::kUnitCount, "1", "3");
     CheckLongLine(text, 1 + size % 5, run);
   }
 

@@ -83,7 +83,7 @@ TEST(CalculationRun, LeavesTheOutputAloneOnAFault) {
 // The tail that follows a line the caller writes itself: the line's own
 // result without the line.
 TEST(CalculationRun, AppendsTheTailOfAResultLine) {
-  const CalculationRun run(kCm, kIn, "1", "50", kEnglish);
+  const CalculationRun run(kCm, kIn, "1", "50");
   for (const char* line : {"5000", "-0", "1e6000", "0.0625"}) {
     std::string whole;
     ASSERT_TRUE(run.AppendResult(line, whole)) << line;
@@ -92,7 +92,7 @@ TEST(CalculationRun, AppendsTheTailOfAResultLine) {
     EXPECT_EQ(tail, "kept" + whole.substr(std::string_view(line).size())) << line;
   }
   std::string out = "kept";
-  EXPECT_THROW(CalculationRun(kMm, kMm, "1", "0", kEnglish).AppendResultTail(5, out), Error);
+  EXPECT_THROW(CalculationRun(kMm, kMm, "1", "0").AppendResultTail(5, out), Error);
   EXPECT_EQ(out, "kept");
 }
 
