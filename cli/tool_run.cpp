@@ -184,7 +184,7 @@ class ToolRun {
       if (keep) text.Append(piece);
     });
     const std::uint64_t line = CountLines(source, 1) + 1;
-    long double value;
+    Extended value;
     std::string tail;
     bool isNumber;
     try {
