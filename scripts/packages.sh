@@ -31,6 +31,11 @@ SCREENSHOT_PACKAGES=(
 FUZZ_PACKAGES=(
   cmake ninja-build clang libclang-rt-14-dev
 )
+# The arm64 cross-build and its run under qemu-user (scripts/cross_test.sh):
+# Debian's cross compiler and its libraries, the emulator, GoogleTest's sources.
+CROSS_PACKAGES=(
+  cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user googletest
+)
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(
   cups printer-driver-cups-pdf

@@ -22,3 +22,7 @@ source "$ROOT/scripts/cups_test_printer.sh"
 trap stop_test_printer EXIT
 start_test_printer
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+
+# The core and the tool built for arm64 (the software extended arithmetic) and
+# run under qemu-user, against the exact model and this build's tool.
+X86_CALC="$BUILD_DIR/cli/tarvenix-calc" CROSS_BUILD_DIR="$BUILD_DIR/cross-arm64" "$ROOT/scripts/cross_test.sh" arm64
