@@ -46,7 +46,7 @@ void BM_ParseDecimal(benchmark::State& state) {
 BENCHMARK(BM_ParseDecimal);
 
 void BM_ConvertValueAndFormat(benchmark::State& state) {
-  std::vector<long double> values;
+  std::vector<tarvenix::Extended> values;
   for (const auto& line : Lines()) values.push_back(*tarvenix::ParseDecimal(line));
   std::size_t i = 0;
   for (auto _ : state) {

@@ -191,7 +191,7 @@ class ToolRun {
       if (keep) text.Append(piece);
     });
     const std::uint64_t line = CountLines(source, 1) + 1;
-    long double value;
+    Extended value;
     std::string head;
     std::string tail;
     bool isNumber;

@@ -46,8 +46,11 @@ if(TARVENIX_BUILD_BENCH)
   add_subdirectory(bench/gui)
 endif()
 
-install(FILES resources/tarvenix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES resources/icons/tarvenix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The desktop entry and the icon under the program's id.
+configure_file(resources/tarvenix.desktop.in ${PROJECT_BINARY_DIR}/generated/${TARVENIX_APP_ID}.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/generated/${TARVENIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/icons/tarvenix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TARVENIX_APP_ID}.svg)
 
 # The window on show for screenshots (scripts/desktop_screenshots.sh).
 # Built on request: cmake --build BUILD --target window_preview

@@ -35,14 +35,14 @@ CalculationRun::CalculationRun(UnitIndex input, UnitIndex output, std::string_vi
 
 bool CalculationRun::AppendResult(std::string_view line, std::string& out) const {
   FpuScope scope;
-  long double value;
+  Extended value;
   if (!ParseDecimalInScope(line, value)) return false;
   const DecimalParts result = Decompose(conversion_.Apply(value));
   AppendLines({&line, 1}, {&result, 1}, false, out);
   return true;
 }
 
-void CalculationRun::AppendResultTail(long double value, std::string& out) const {
+void CalculationRun::AppendResultTail(Extended value, std::string& out) const {
   FpuScope scope;
   const DecimalParts result = Decompose(conversion_.Apply(value));
   // An empty line that still points at characters: the writer copies lines
@@ -84,12 +84,12 @@ std::size_t CalculationRun::AppendResults(const std::vector<std::string_view>& l
 std::size_t CalculationRun::ConvertGroup(const std::vector<std::string_view>& lines, std::size_t& next,
                                          std::array<std::string_view, kGroup>& numbers,
                                          std::array<DecimalParts, kGroup>& results) const {
-  std::array<long double, kGroup> values;
+  std::array<Extended, kGroup> values;
   std::size_t count = 0;
   x87::ClearFlags();
   try {
     for (; count < kGroup && next < lines.size(); ++next) {
-      long double value;
+      Extended value;
       if (!ParseDecimalUnchecked(lines[next], value)) continue;
       values[count] = conversion_.ApplyUnchecked(value);
       numbers[count++] = lines[next];
@@ -113,7 +113,7 @@ void CalculationRun::ConvertGroupStepByStep(const std::vector<std::string_view>&
                                             std::array<std::string_view, kGroup>& numbers,
                                             std::array<DecimalParts, kGroup>& results, std::size_t& count) const {
   for (; count < kGroup && next < lines.size(); ++next) {
-    long double value;
+    Extended value;
     if (!ParseDecimalInScope(lines[next], value)) continue;
     results[count] = Decompose(conversion_.Apply(value));
     numbers[count++] = lines[next];

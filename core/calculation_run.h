@@ -36,7 +36,7 @@ class CalculationRun {
   // Appends what follows the input line in its result line (" mm = 100.000 mm")
   // for the line's value, for callers that write the line itself on their own.
   // Throws Error on a floating-point fault; `out` then holds what it held before.
-  void AppendResultTail(long double value, std::string& out) const;
+  void AppendResultTail(Extended value, std::string& out) const;
 
   // Appends the result line of every input line that is a number, each
   // followed by LF, and returns how many there were. On a floating-point

@@ -24,47 +24,47 @@ const UnitDefinition& InputUnit(UnitIndex input) {
 
 Conversion::Conversion(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator)
     : factor_(kUnits[CheckedOutput(output)].fromMillimetres),
-      numerator_(static_cast<long double>(numerator)),
-      denominator_(static_cast<long double>(denominator)) {
+      numerator_(static_cast<Extended>(numerator)),
+      denominator_(static_cast<Extended>(denominator)) {
   const UnitDefinition& unit = InputUnit(input);
   multiplier_ = unit.multiplier;
-  hasMultiplier_ = unit.multiplier != 1.0L;
+  hasMultiplier_ = unit.multiplier != Extended(1);
   throughInches_ = unit.throughInches;
 }
 
 // Two steps: the input unit to millimetres, then factor, numerator and
 // denominator; with kCheckSteps the flags are tested after each.
 template <bool kCheckSteps>
-long double Conversion::Steps(long double value) const {
-  long double m = value;
+Extended Conversion::Steps(Extended value) const {
+  Extended m = value;
   if (hasMultiplier_) m = Mul(m, multiplier_);
   if (throughInches_) m = Mul(m, kMillimetresPerInch);
   if constexpr (kCheckSteps) CheckFaults();
-  long double r = Mul(m, factor_);
+  Extended r = Mul(m, factor_);
   r = Mul(r, numerator_);
   r = Div(r, denominator_);
   if constexpr (kCheckSteps) CheckFaults();
   return r;
 }
 
-long double Conversion::Apply(long double value) const { return Steps<true>(value); }
+Extended Conversion::Apply(Extended value) const { return Steps<true>(value); }
 
-long double Conversion::ApplyUnchecked(long double value) const { return Steps<false>(value); }
+Extended Conversion::ApplyUnchecked(Extended value) const { return Steps<false>(value); }
 
-long double ConvertInScope(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                           long double value) {
+Extended ConvertInScope(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
+                        Extended value) {
   return Conversion(input, output, numerator, denominator).Apply(value);
 }
 
 void AppendConverted(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                     long double value, std::string& out) {
+                     Extended value, std::string& out) {
   AppendFixed3(ConvertInScope(input, output, numerator, denominator, value), out);
   out.push_back(' ');
   out += kUnits.at(static_cast<std::size_t>(output)).abbreviation;
 }
 
 std::string ConvertValue(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                         long double value) {
+                         Extended value) {
   FpuScope scope;
   std::string out;
   AppendConverted(input, output, numerator, denominator, value, out);

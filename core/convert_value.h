@@ -14,7 +14,7 @@ namespace tarvenix {
 // The output unit must be a row of kUnits; an input unit outside them counts
 // as mm.
 std::string ConvertValue(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                         long double value);
+                         Extended value);
 
 // One conversion's settings, prepared once for many values.
 class Conversion {
@@ -24,30 +24,30 @@ class Conversion {
   // The input unit's steps to millimetres, then the output unit's factor,
   // times the numerator, divided by the denominator; each operation rounded to
   // extended precision. Throws Error on a fault. Call inside an FpuScope.
-  long double Apply(long double value) const;
+  Extended Apply(Extended value) const;
 
   // The same operations without the checks: faults stay in the sticky flags
   // for the caller to test.
-  long double ApplyUnchecked(long double value) const;
+  Extended ApplyUnchecked(Extended value) const;
 
  private:
   template <bool kCheckSteps>
-  long double Steps(long double value) const;
+  Extended Steps(Extended value) const;
 
-  long double multiplier_;
-  long double factor_;
-  long double numerator_;
-  long double denominator_;
+  Extended multiplier_;
+  Extended factor_;
+  Extended numerator_;
+  Extended denominator_;
   bool hasMultiplier_;
   bool throughInches_;
 };
 
 // The converted value alone, without its own FpuScope.
-long double ConvertInScope(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                           long double value);
+Extended ConvertInScope(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
+                        Extended value);
 
 // ConvertValue's text appended to `out`, without its own FpuScope.
 void AppendConverted(UnitIndex input, UnitIndex output, std::int32_t numerator, std::int32_t denominator,
-                     long double value, std::string& out);
+                     Extended value, std::string& out);
 
 }  // namespace tarvenix

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/extended.h"
+
 namespace tarvenix {
 
 class DecimalStream {
@@ -23,7 +25,7 @@ class DecimalStream {
 
   // Ends the text: false when it is not a number, else true with `value` set.
   // Throws Error as ParseDecimal does.
-  bool Finish(long double& value) const;
+  bool Finish(Extended& value) const;
 
  private:
   enum class State : std::uint8_t {
@@ -45,7 +47,7 @@ class DecimalStream {
   std::size_t IdleDigits(std::string_view text);
   void AddDigit(unsigned digit);
   void AddExponentDigit(unsigned digit);
-  long double Digits() const;
+  Extended Digits() const;
 
   State state_ = State::kBlanks;
   bool negative_ = false;
@@ -53,7 +55,7 @@ class DecimalStream {
   std::uint64_t exact_ = 0;          // the first digits, while they fit
   std::uint64_t digitCount_ = 0;     // before and after the point
   std::int64_t fractionDigits_ = 0;  // after the point
-  long double value_ = 0.0L;         // the digits beyond the exact part
+  Extended value_ = Extended(0);     // the digits beyond the exact part
   bool infinite_ = false;
   std::int64_t exponent_ = 0;
   std::uint16_t faults_ = 0;  // of the accumulation

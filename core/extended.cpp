@@ -4,6 +4,8 @@
 
 namespace tarvenix::x87 {
 
+#ifdef TARVENIX_X87_EXTENDED
+
 namespace {
 
 // The protected-mode x87 environment as FNSTENV stores it.
@@ -22,6 +24,8 @@ void RestoreFlags(std::uint16_t flags) {
   env.status = (env.status & ~static_cast<std::uint32_t>(kAllFlags | 0x80)) | (flags & kAllFlags);
   asm volatile("fldenv %0" : : "m"(env));
 }
+
+#endif
 
 void ThrowFault(std::uint16_t statusWord) {
   ClearFlags();

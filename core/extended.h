@@ -1,14 +1,16 @@
 #pragma once
-// Arithmetic in x87 extended precision (64-bit significand, round to nearest,
-// ties to even) with fault detection.
+// Arithmetic in x87 extended precision (64-bit significand, 15-bit exponent,
+// round to nearest, ties to even) with fault detection.
+//
+// On x86 processors the x87 unit computes it; elsewhere, or when the build
+// asks for it (TARVENIX_PORTABLE_EXTENDED), the same operations run in
+// software (core/soft_extended.h) and give the same bits. Either way the core
+// holds its values as `Extended` and computes only through Mul, Div, Add and
+// RoundToInt64.
 //
 // The calculator treats invalid operation, division by zero and overflow as
-// faults that end the calculation. They are detected from the x87 status flags
-// (sticky, exceptions masked, never traps) at the end of each step of a
-// computation with CheckFaults(). The compiler must not fold, reorder or merge
-// the operations or move them past the check, so every operand and result
-// passes through an empty volatile asm barrier and the flags are read with a
-// volatile asm.
+// faults that end the calculation. They are detected from the sticky flags at
+// the end of each step of a computation with CheckFaults().
 //
 // A step may raise more than one flag, but only in one order: an overflow
 // leaves an infinity, which only an invalid operation (infinity times zero)
@@ -18,183 +20,50 @@
 // invalid operation.
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/error.h"
 
-#if !(defined(__x86_64__) || defined(__i386__))
-#error "x87 extended precision is required"
-#endif
-
 namespace tarvenix {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the x87 extended format");
-
-namespace x87 {
-
-inline constexpr std::uint16_t kInvalid = 0x01;
-inline constexpr std::uint16_t kZeroDivide = 0x04;
-inline constexpr std::uint16_t kOverflow = 0x08;
-inline constexpr std::uint16_t kFaults = kInvalid | kZeroDivide | kOverflow;
-inline constexpr std::uint16_t kAllFlags = 0x3F;
-
-inline std::uint16_t StatusWord() {
-  std::uint16_t sw;
-  asm volatile("fnstsw %0" : "=a"(sw));
-  return sw;
-}
-
-inline void ClearFlags() { asm volatile("fnclex"); }
-
-inline std::uint16_t ControlWord() {
-  std::uint16_t cw;
-  asm volatile("fnstcw %0" : "=m"(cw));
-  return cw;
-}
-
-inline void SetControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
-
-// Restores the exception flags to exactly `flags` (bits 0..5), nothing else.
-void RestoreFlags(std::uint16_t flags);
-
-[[noreturn]] void ThrowFault(std::uint16_t statusWord);
-
-[[gnu::always_inline]] inline void Opaque(long double& x) { asm volatile("" : "+t"(x)); }
-
-// Throws the first fault of the step that has just ended.
-[[gnu::always_inline]] inline void CheckFaults() {
-  const std::uint16_t sw = StatusWord();
-  if (sw & kFaults) [[unlikely]] {
-    ThrowFault(sw);
-  }
-}
-
-}  // namespace x87
-
-// Holds the x87 unit in the calculator's mode (all exceptions masked, 64-bit
-// precision, round to nearest) with clear flags, and gives the caller back its
-// own control word and flags when it ends, also when a fault unwinds it.
-class FpuScope {
- public:
-  FpuScope() : savedControl_(x87::ControlWord()) {
-    const std::uint16_t wanted = static_cast<std::uint16_t>((savedControl_ & ~kModeBits) | kCalculatorMode);
-    if (wanted != savedControl_) {
-      x87::SetControlWord(wanted);
-    }
-    savedFlags_ = x87::StatusWord() & x87::kAllFlags;
-    x87::ClearFlags();
-  }
-  ~FpuScope() {
-    if (savedFlags_ != 0) {
-      x87::RestoreFlags(savedFlags_);
-    } else {
-      x87::ClearFlags();
-    }
-    if (x87::ControlWord() != savedControl_) {
-      x87::SetControlWord(savedControl_);
-    }
-  }
-  FpuScope(const FpuScope&) = delete;
-  FpuScope& operator=(const FpuScope&) = delete;
-
- private:
-  static constexpr std::uint16_t kModeBits = 0x0F3F;        // masks, precision, rounding
-  static constexpr std::uint16_t kCalculatorMode = 0x033F;  // all masked, 64-bit, nearest
-  std::uint16_t savedControl_;
-  std::uint16_t savedFlags_ = 0;
-};
-
-using x87::CheckFaults;
-
-// The operations. Call them only inside an FpuScope, and CheckFaults() at the
-// end of each step.
-[[gnu::always_inline]] inline long double Mul(long double a, long double b) {
-  x87::Opaque(a);
-  x87::Opaque(b);
-  long double r = a * b;
-  x87::Opaque(r);
-  return r;
-}
-
-[[gnu::always_inline]] inline long double Div(long double a, long double b) {
-  x87::Opaque(a);
-  x87::Opaque(b);
-  long double r = a / b;
-  x87::Opaque(r);
-  return r;
-}
-
-[[gnu::always_inline]] inline long double Add(long double a, long double b) {
-  x87::Opaque(a);
-  x87::Opaque(b);
-  long double r = a + b;
-  x87::Opaque(r);
-  return r;
-}
-
-// Rounds to the nearest 64-bit integer, ties to even (the x87 rounding mode of
-// FpuScope). |x| must be below 2^63.
-[[gnu::always_inline]] inline std::int64_t RoundToInt64(long double x) {
-  std::int64_t r;
-  asm volatile("fistpll %0" : "=m"(r) : "t"(x) : "st");
-  return r;
-}
-
-// The class and sign of a value as the x87 unit examines it (FXAM), read
-// without a trip through memory.
+// The class and sign of a value.
 struct Examined {
-  std::uint16_t bits;  // C3, C2, C1, C0 of the status word
-  bool Negative() const { return (bits & 0x0200) != 0; }
-  bool Infinite() const { return (bits & 0x4500) == 0x0500; }
-  bool NotANumber() const { return (bits & 0x4500) == 0x0100; }
+  bool negative;
+  bool infinite;
+  bool notANumber;
+  bool Negative() const { return negative; }
+  bool Infinite() const { return infinite; }
+  bool NotANumber() const { return notANumber; }
 };
 
-[[gnu::always_inline]] inline Examined Examine(long double x) {
-  std::uint16_t sw;
-  asm volatile("fxam\n\tfnstsw %0" : "=a"(sw) : "t"(x));
-  return {static_cast<std::uint16_t>(sw & 0x4700)};
-}
-
-// floor(log2(x)) of a finite, normal, positive x (FXTRACT), without a trip of
-// the whole value through memory.
-[[gnu::always_inline]] inline int BinaryExponent(long double x) {
-  long double exponent;
-  long double significand;
-  asm("fxtract" : "=t"(significand), "=u"(exponent) : "0"(x));
-  (void)significand;
-  int e;
-  asm("fistpl %0" : "=m"(e) : "t"(exponent) : "st");
-  return e;
-}
-
-// The sign bit and the biased 15-bit exponent field.
+// The sign bit, the biased 15-bit exponent field and the significand.
 struct ExtendedFields {
   bool negative;
   int exponentField;
   std::uint64_t significand;
 };
 
-inline ExtendedFields FieldsOf(long double x) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof x);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&signExponent, bytes + 8, 2);
-  return {(signExponent & 0x8000) != 0, signExponent & 0x7FFF, significand};
-}
-
-inline long double FromFields(bool negative, int exponentField, std::uint64_t significand) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint16_t signExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponentField & 0x7FFF));
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &signExponent, 2);
-  long double x;
-  std::memcpy(&x, bytes, sizeof x);
-  return x;
-}
-
 inline constexpr int kExponentBias = 16383;
 inline constexpr int kSpecialExponent = 0x7FFF;  // infinities and NaNs
 
+namespace x87 {
+
+// The fault flags, at their places in the x87 status word.
+inline constexpr std::uint16_t kInvalid = 0x01;
+inline constexpr std::uint16_t kZeroDivide = 0x04;
+inline constexpr std::uint16_t kOverflow = 0x08;
+inline constexpr std::uint16_t kFaults = kInvalid | kZeroDivide | kOverflow;
+inline constexpr std::uint16_t kAllFlags = 0x3F;
+
+// Clears the flags and throws the Error of the first fault in `statusWord`.
+[[noreturn]] void ThrowFault(std::uint16_t statusWord);
+
+}  // namespace x87
+
 }  // namespace tarvenix
+
+#if defined(TARVENIX_PORTABLE_EXTENDED) || !(defined(__x86_64__) || defined(__i386__))
+#include "core/extended_portable.h"
+#else
+#define TARVENIX_X87_EXTENDED 1
+#include "core/extended_x87.h"
+#endif

@@ -24,25 +24,25 @@ constexpr std::uint64_t kDecimalScale = [] {
   return scale;
 }();
 constexpr std::uint64_t kTenPow18 = 1000000000000000000ULL;
-constexpr long double kTenPow17 = 1e17L;  // exact in extended precision
-constexpr long double kLargestFinite = 0xFFFFFFFFFFFFFFFFp16320L;
+constexpr Extended kTenPow17 = Extended(100000000000000000);  // exact in extended precision
+constexpr Extended kLargestFinite = ExtendedConstant(0xFFFFFFFFFFFFFFFF, 16320);
 
 static_assert(kMaxFixed3Length >= 1 + 1 + (kLargestFixedExponent + 1) + 1 + kResultDecimals);
 
 // The magnitude scaled into [1, 16) together with its decimal exponent.
 struct Scaled {
-  long double s;
+  Extended s;
   int k;
 };
 
 // t = floor(e * 19728 / 65536) is floor(e * log10(2)) for the exponents that
 // occur; it is 0 exactly for e <= 3, that is for s < 16.
-Scaled ScaleMagnitude(long double m) {
+Scaled ScaleMagnitude(Extended m) {
   Scaled r{m, 0};
-  if (m < 10.0L) {
+  if (m < Extended(10)) {
     return r;
   }
-  while (r.s >= 16.0L) {
+  while (r.s >= Extended(16)) {
     const int e = BinaryExponent(r.s);
     const int t = (e * 19728) >> 16;
     r.s = DivideByPowerOfTen(r.s, t);
@@ -193,10 +193,10 @@ std::size_t WriteScientificForm(const DecimalParts& parts, char* to) {
 
 }  // namespace
 
-DecimalParts Decompose(long double x) {
+DecimalParts Decompose(Extended x) {
   DecimalParts parts;
-  long double m = x;
-  if (x < 0.0L) {
+  Extended m = x;
+  if (x < Extended(0)) {
     parts.negative = true;
     m = -x;
   }
@@ -206,7 +206,7 @@ DecimalParts Decompose(long double x) {
     parts.kind = examined.Infinite() ? DecimalParts::kInfinite : DecimalParts::kNotANumber;
     return parts;
   }
-  if (m == 0.0L) parts.negative = Examine(x).Negative();  // -0 keeps its sign
+  if (m == Extended(0)) parts.negative = Examine(x).Negative();  // -0 keeps its sign
   const Scaled scaled = ScaleMagnitude(m);
   parts.digits = static_cast<std::uint64_t>(RoundToInt64(Mul(scaled.s, kTenPow17)));
   parts.exponent = scaled.k;
@@ -221,12 +221,12 @@ std::size_t WriteDecimalParts(const DecimalParts& parts, char* to) {
   return WriteScientificForm(parts, to);
 }
 
-void AppendFixed3(long double x, std::string& out) {
+void AppendFixed3(Extended x, std::string& out) {
   char text[kMaxFixed3Length];
   out.append(text, WriteDecimalParts(Decompose(x), text));
 }
 
-std::string FormatFixed3(long double x) {
+std::string FormatFixed3(Extended x) {
   FpuScope scope;
   std::string out;
   AppendFixed3(x, out);

@@ -18,7 +18,7 @@ std::int32_t MulDivRound(std::int32_t a, std::int32_t b, std::int32_t c) {
   // The quotient of two 32-bit integers neither overflows nor divides by
   // zero, so there is no fault to check; the scope only gives the rounding.
   const FpuScope scope;
-  const long double quotient = Div(static_cast<long double>(WrappedProduct(a, c)), static_cast<long double>(b));
+  const Extended quotient = Div(static_cast<Extended>(WrappedProduct(a, c)), static_cast<Extended>(b));
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(RoundToInt64(quotient)));
 }
 

@@ -91,23 +91,23 @@ class DigitAccumulator {
         continue;
       }
       if (count_ == kExactDigits) {
-        value_ = static_cast<long double>(exact_);
+        value_ = static_cast<Extended>(exact_);
         ++count_;
       }
-      value_ = tarvenix::Add(Mul(value_, 10.0L), static_cast<long double>(digit));
+      value_ = tarvenix::Add(Mul(value_, Extended(10)), static_cast<Extended>(digit));
     }
   }
-  long double Value() const { return count_ <= kExactDigits ? static_cast<long double>(exact_) : value_; }
+  Extended Value() const { return count_ <= kExactDigits ? static_cast<Extended>(exact_) : value_; }
 
  private:
   std::uint64_t exact_ = 0;
   std::size_t count_ = 0;
-  long double value_ = 0.0L;
+  Extended value_ = Extended(0);
 };
 
-[[gnu::always_inline]] inline long double Scale(long double value, std::int64_t total) {
-  if (total >= kSaturatingTotal) return std::numeric_limits<long double>::infinity();
-  if (total <= -kSaturatingTotal) return 0.0L;
+[[gnu::always_inline]] inline Extended Scale(Extended value, std::int64_t total) {
+  if (total >= kSaturatingTotal) return kInfinity;
+  if (total <= -kSaturatingTotal) return Extended(0);
   if (total > 0) return MultiplyByPowerOfTen(value, static_cast<int>(total));
   if (total < 0) return DivideByPowerOfTen(value, static_cast<int>(-total));
   return value;
@@ -117,7 +117,7 @@ enum class ShortParse { kNumber, kNotANumber, kTooLong };
 
 // The common short line in one pass: at most 19 digits, so the accumulation
 // is exact in integers. kTooLong when the line needs the general path.
-ShortParse ParseShort(std::string_view text, long double& result) {
+ShortParse ParseShort(std::string_view text, Extended& result) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
@@ -146,12 +146,12 @@ ShortParse ParseShort(std::string_view text, long double& result) {
     p = text.data() + i;
   }
   if (p != end) return ShortParse::kNotANumber;
-  const long double value = Scale(static_cast<long double>(exact), exponent - fractionDigits);
+  const Extended value = Scale(static_cast<Extended>(exact), exponent - fractionDigits);
   result = negative ? -value : value;
   return ShortParse::kNumber;
 }
 
-bool ParseLong(std::string_view text, long double& result) {
+bool ParseLong(std::string_view text, Extended& result) {
   const auto form = Split(text);
   if (!form) return false;
   DigitAccumulator digits;
@@ -159,7 +159,7 @@ bool ParseLong(std::string_view text, long double& result) {
   digits.Add(form->fractionDigits);
   CheckFaults();
   const std::int64_t total = form->exponent - static_cast<std::int64_t>(form->fractionDigits.size());
-  const long double value = Scale(digits.Value(), total);
+  const Extended value = Scale(digits.Value(), total);
   CheckFaults();
   result = form->negative ? -value : value;
   return true;
@@ -167,7 +167,7 @@ bool ParseLong(std::string_view text, long double& result) {
 
 }  // namespace
 
-bool ParseDecimalInScope(std::string_view text, long double& result) {
+bool ParseDecimalInScope(std::string_view text, Extended& result) {
   const ShortParse shortParse = ParseShort(text, result);
   if (shortParse == ShortParse::kTooLong) return ParseLong(text, result);
   if (shortParse == ShortParse::kNotANumber) return false;
@@ -175,15 +175,15 @@ bool ParseDecimalInScope(std::string_view text, long double& result) {
   return true;
 }
 
-bool ParseDecimalUnchecked(std::string_view text, long double& result) {
+bool ParseDecimalUnchecked(std::string_view text, Extended& result) {
   const ShortParse shortParse = ParseShort(text, result);
   if (shortParse == ShortParse::kTooLong) return ParseLong(text, result);
   return shortParse == ShortParse::kNumber;
 }
 
-std::optional<long double> ParseDecimal(std::string_view text) {
+std::optional<Extended> ParseDecimal(std::string_view text) {
   FpuScope scope;
-  long double value;
+  Extended value;
   if (!ParseDecimalInScope(text, value)) return std::nullopt;
   return value;
 }
@@ -226,9 +226,9 @@ void DecimalStream::AddDigit(unsigned digit) {
     exact_ = exact_ * 10 + digit;
     return;
   }
-  if (digitCount_ == kExactDigits + 1) value_ = static_cast<long double>(exact_);
-  if (infinite_ || (digit == 0 && value_ == 0.0L)) return;
-  value_ = tarvenix::Add(Mul(value_, 10.0L), static_cast<long double>(digit));
+  if (digitCount_ == kExactDigits + 1) value_ = static_cast<Extended>(exact_);
+  if (infinite_ || (digit == 0 && value_ == Extended(0))) return;
+  value_ = tarvenix::Add(Mul(value_, Extended(10)), static_cast<Extended>(digit));
   infinite_ = Examine(value_).Infinite();
 }
 
@@ -237,9 +237,7 @@ void DecimalStream::AddExponentDigit(unsigned digit) {
   if (exponent_ > kExponentCeiling) exponent_ = kExponentCeiling;
 }
 
-long double DecimalStream::Digits() const {
-  return digitCount_ <= kExactDigits ? static_cast<long double>(exact_) : value_;
-}
+Extended DecimalStream::Digits() const { return digitCount_ <= kExactDigits ? static_cast<Extended>(exact_) : value_; }
 
 void DecimalStream::Feed(std::string_view piece) {
   FpuScope scope;
@@ -271,7 +269,7 @@ void DecimalStream::Feed(std::string_view piece) {
 // are only counted, a whole run at once.
 std::size_t DecimalStream::IdleDigits(std::string_view text) {
   const bool inDigits = state_ == State::kInteger || state_ == State::kFraction;
-  const bool zeroSoFar = inDigits && !infinite_ && (digitCount_ <= kExactDigits ? exact_ == 0 : value_ == 0.0L);
+  const bool zeroSoFar = inDigits && !infinite_ && (digitCount_ <= kExactDigits ? exact_ == 0 : value_ == Extended(0));
   const bool idleValue = inDigits && infinite_;
   const bool idleExponent = state_ == State::kExponent && exponent_ == kExponentCeiling;
   if (!idleValue && !zeroSoFar && !idleExponent) return 0;
@@ -284,12 +282,12 @@ std::size_t DecimalStream::IdleDigits(std::string_view text) {
   return run;
 }
 
-bool DecimalStream::Finish(long double& result) const {
+bool DecimalStream::Finish(Extended& result) const {
   if (!Ends(state_)) return false;
   FpuScope scope;
   if (faults_ != 0) x87::ThrowFault(faults_);
   const std::int64_t exponent = exponentNegative_ ? -exponent_ : exponent_;
-  const long double value = Scale(Digits(), exponent - fractionDigits_);
+  const Extended value = Scale(Digits(), exponent - fractionDigits_);
   CheckFaults();
   result = negative_ ? -value : value;
   return true;

@@ -11,13 +11,13 @@ namespace tarvenix {
 
 inline constexpr int kMaxPowerOfTen = 5119;
 
-extern const std::array<long double, 32> kPow10Small;  // 10^0 .. 10^31
-extern const std::array<long double, 16> kPow10Mid;    // 10^0, 10^32, .. 10^480
-extern const std::array<long double, 10> kPow10Big;    // 10^0, 10^512, .. 10^4608
+extern const std::array<Extended, 32> kPow10Small;  // 10^0 .. 10^31
+extern const std::array<Extended, 16> kPow10Mid;    // 10^0, 10^32, .. 10^480
+extern const std::array<Extended, 10> kPow10Big;    // 10^0, 10^512, .. 10^4608
 
 // x * 10^t and x / 10^t for 0 <= t <= kMaxPowerOfTen, factor by factor (call
 // inside an FpuScope). A factor of 1 is skipped.
-[[gnu::always_inline]] inline long double MultiplyByPowerOfTen(long double x, int t) {
+[[gnu::always_inline]] inline Extended MultiplyByPowerOfTen(Extended x, int t) {
   const auto small = static_cast<std::size_t>(t % 32);
   const auto mid = static_cast<std::size_t>((t / 32) % 16);
   const auto big = static_cast<std::size_t>(t / 512);
@@ -27,7 +27,7 @@ extern const std::array<long double, 10> kPow10Big;    // 10^0, 10^512, .. 10^46
   return x;
 }
 
-[[gnu::always_inline]] inline long double DivideByPowerOfTen(long double x, int t) {
+[[gnu::always_inline]] inline Extended DivideByPowerOfTen(Extended x, int t) {
   const auto small = static_cast<std::size_t>(t % 32);
   const auto mid = static_cast<std::size_t>((t / 32) % 16);
   const auto big = static_cast<std::size_t>(t / 512);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/extended.h"
+
 namespace tarvenix {
 
 // A unit's row in kUnits (millimetre, centimetre, metre, inch, foot, yard);
@@ -15,7 +17,7 @@ namespace tarvenix {
 using UnitIndex = int;
 
 // The extended value nearest to 25.4, the millimetres in an inch.
-inline constexpr long double kMillimetresPerInch = 0xCB33333333333333p-59L;
+inline constexpr Extended kMillimetresPerInch = ExtendedConstant(0xCB33333333333333, -59);
 
 // One unit: its abbreviation, the English names a user may write for it, how
 // a value reaches millimetres (an exact multiplier of 1, 10, 1000, 12 or 36,
@@ -23,20 +25,24 @@ inline constexpr long double kMillimetresPerInch = 0xCB33333333333333p-59L;
 struct UnitDefinition {
   std::string_view abbreviation;
   std::array<std::string_view, 4> names;  // unused places empty
-  long double multiplier;
+  Extended multiplier;
   bool throughInches;
-  long double fromMillimetres;
+  Extended fromMillimetres;
 };
 
 // The foot's factor is one unit in the last place above the nearest value to
 // 1/304.8.
 inline constexpr auto kUnits = std::to_array<UnitDefinition>({
-    {"mm", {"millimetre", "millimetres", "millimeter", "millimeters"}, 1.0L, false, 1.0L},
-    {"cm", {"centimetre", "centimetres", "centimeter", "centimeters"}, 10.0L, false, 0xCCCCCCCCCCCCCCCDp-67L},
-    {"m", {"metre", "metres", "meter", "meters"}, 1000.0L, false, 0x83126E978D4FDF3Bp-73L},
-    {"in", {"inch", "inches"}, 1.0L, true, 0xA142850A142850A1p-68L},
-    {"ft", {"foot", "feet"}, 12.0L, true, 0xD7035C0D7035C0D8p-72L},
-    {"yd", {"yard", "yards"}, 36.0L, true, 0x8F5792B3A023D5E5p-73L},
+    {"mm", {"millimetre", "millimetres", "millimeter", "millimeters"}, Extended(1), false, Extended(1)},
+    {"cm",
+     {"centimetre", "centimetres", "centimeter", "centimeters"},
+     Extended(10),
+     false,
+     ExtendedConstant(0xCCCCCCCCCCCCCCCD, -67)},
+    {"m", {"metre", "metres", "meter", "meters"}, Extended(1000), false, ExtendedConstant(0x83126E978D4FDF3B, -73)},
+    {"in", {"inch", "inches"}, Extended(1), true, ExtendedConstant(0xA142850A142850A1, -68)},
+    {"ft", {"foot", "feet"}, Extended(12), true, ExtendedConstant(0xD7035C0D7035C0D8, -72)},
+    {"yd", {"yard", "yards"}, Extended(36), true, ExtendedConstant(0x8F5792B3A023D5E5, -73)},
 });
 
 inline constexpr int kUnitCount = static_cast<int>(kUnits.size());

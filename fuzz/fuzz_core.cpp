@@ -50,7 +50,7 @@ void Check(bool condition) {
 template <typename Parse>
 std::string Outcome(const Parse& parse) {
   try {
-    long double value;
+    tarvenix::Extended value;
     if (!parse(value)) return {};
     char bytes[10];
     std::memcpy(bytes, &value, sizeof bytes);
@@ -62,12 +62,12 @@ std::string Outcome(const Parse& parse) {
 
 // The streaming parser, fed in pieces of `piece` bytes, judges as the whole-text one.
 void CheckStreamed(std::string_view text, std::size_t piece) {
-  const std::string whole = Outcome([&](long double& value) {
+  const std::string whole = Outcome([&](tarvenix::Extended& value) {
     const auto parsed = tarvenix::ParseDecimal(text);
     if (parsed) value = *parsed;
     return parsed.has_value();
   });
-  const std::string streamed = Outcome([&](long double& value) {
+  const std::string streamed = Outcome([&](tarvenix::Extended& value) {
     tarvenix::DecimalStream stream;
     for (std::size_t at = 0; at < text.size(); at += piece) stream.Feed(text.substr(at, piece));
     return stream.Finish(value);

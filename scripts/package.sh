@@ -1,33 +1,48 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Tarvenix (both programs, their man pages, the
-# desktop entry, the icon, the AppStream entry and the bash completion) and
-# prints the path of the .deb file.
-# Usage: scripts/package.sh        (build directory: build-package/, or $BUILD_DIR)
-# Install it with: sudo apt install ./build-package/package/tarvenix_*.deb
+# Builds the Debian packages of Tarvenix the Debian way (dpkg-buildpackage
+# with debian/): tarvenix-calc (the tool, its man page and bash completion) and
+# tarvenix (the window, its man page, desktop entry, icon and AppStream entry),
+# from a copy of the sources that git tracks (or of the working tree without
+# its build folders), and prints the path of the .changes file.
+# Usage: scripts/package.sh [-S]   (-S: the source package too; build folder:
+#                                   build-package/, or $BUILD_DIR)
+# DEB_BUILD_OPTIONS=nocheck leaves out the test suite that the build runs.
+# Install them with: sudo apt install ./build-package/tarvenix*_*.deb
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build-package}"
+SOURCE_TOO=0
+[[ "${1:-}" == "-S" ]] && SOURCE_TOO=1
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
-# A build directory of its own needs neither the tests nor the benchmarks; one
-# that is already set up (by scripts/test.sh, say) keeps its settings.
-if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTARVENIX_BUILD_TESTS=OFF -DTARVENIX_BUILD_BENCH=OFF >&2
+version="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)"
+rm -rf "$BUILD_DIR"
+source_dir="$BUILD_DIR/tarvenix-$version"
+mkdir -p "$source_dir"
+# The sources only: what git tracks (with the working tree's changes), else
+# everything but build folders.
+if git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$ROOT" ls-files -z --cached --others --exclude-standard |
+    (cd "$ROOT" && xargs -0 cp --parents -t "$source_dir" 2>/dev/null || true)
+else
+  tar -C "$ROOT" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$source_dir" -xf -
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)" >&2
 
-# The package directory is set in cmake/Packaging.cmake; a fresh run leaves
-# exactly one package there.
-rm -f "$BUILD_DIR"/package/*.deb
-(cd "$BUILD_DIR" && cpack --config CPackConfig.cmake -G DEB) >&2
-packages=("$BUILD_DIR"/package/*.deb)
-if [[ ${#packages[@]} -ne 1 || ! -f ${packages[0]} ]]; then
-  echo "package.sh: cpack made no single .deb file in $BUILD_DIR/package" >&2
+# Both binary packages; with -S also the source package, and then one
+# .changes file for all of them.
+cd "$source_dir"
+if ((SOURCE_TOO)); then
+  dpkg-buildpackage -us -uc -F -j"$(nproc)" >&2
+else
+  dpkg-buildpackage -us -uc -b -j"$(nproc)" >&2
+fi
+changes=("$BUILD_DIR"/tarvenix_"$version"_*.changes)
+if [[ ${#changes[@]} -ne 1 || ! -f ${changes[0]} ]]; then
+  echo "package.sh: dpkg-buildpackage made no single .changes file in $BUILD_DIR" >&2
   exit 1
 fi
-echo "${packages[0]}"
+echo "${changes[0]}"

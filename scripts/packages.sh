@@ -9,17 +9,17 @@ BUILD_PACKAGES=(
   # Qt's own dialog texts in German and Polish.
   qt6-translations-l10n
 )
-# Building the Debian package (scripts/package.sh): dpkg-shlibdeps finds its
-# dependencies, with file telling it which files are programs.
+# Building the Debian packages (scripts/package.sh): dpkg-buildpackage with
+# debhelper, and what the build runs its tests with (debian/control).
 PACKAGE_PACKAGES=(
-  dpkg-dev file
+  dpkg-dev file debhelper libgtest-dev python3 poppler-utils
 )
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
   # The format check.
   clang-format
   # The package test: the package itself, its checkers and man.
-  "${PACKAGE_PACKAGES[@]}" lintian appstream man-db
+  "${PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils man-db
   # The screen-reader check on a private X display.
   xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   # Real-display checks: a private X server, keys and clicks, the clipboard.
@@ -32,6 +32,11 @@ SCREENSHOT_PACKAGES=(
 # The core's fuzz target (fuzz/run.sh): clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(
   cmake ninja-build clang libclang-rt-14-dev
+)
+# The arm64 cross-build and its run under qemu-user (scripts/cross_test.sh):
+# Debian's cross compiler and its libraries, the emulator, GoogleTest's sources.
+CROSS_PACKAGES=(
+  cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user googletest
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

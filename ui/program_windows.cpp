@@ -2,13 +2,14 @@
 
 #include <QApplication>
 
+#include "tarvenix_version.h"
 #include "ui/application_title.h"
 
 namespace tarvenix {
 
 void NameApplication() {
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-  QApplication::setDesktopFileName(QStringLiteral("tarvenix"));
+  QApplication::setDesktopFileName(QStringLiteral(TARVENIX_APP_ID));
 }
 
 ProgramWindows::ProgramWindows() : aboutBox_(&mainWindow_) {

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "core/error.h"
 #include "core/extended.h"
+#include "tests/core/long_double_values.h"
 
 namespace tarvenix {
 namespace {
@@ -30,7 +32,7 @@ class ConvertValueCases : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConvertValueCases, GivesTheText) {
   const ConversionCase& c = GetParam();
-  EXPECT_EQ(ConvertValue(c.input, c.output, c.numerator, c.denominator, c.value), c.text);
+  EXPECT_EQ(ConvertValue(c.input, c.output, c.numerator, c.denominator, FromLongDouble(c.value)), c.text);
 }
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -70,7 +72,7 @@ class ConvertValueFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(ConvertValueFaults, RaisesTheFault) {
   const FaultCase& c = GetParam();
   try {
-    ConvertValue(c.input, kMm, c.numerator, c.denominator, c.value);
+    ConvertValue(c.input, kMm, c.numerator, c.denominator, FromLongDouble(c.value));
     FAIL() << "no fault";
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), c.text);
@@ -83,14 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, ConvertValueFaults,
                                            FaultCase{kMm, 0, 0, 5, "Invalid floating point operation"},
                                            FaultCase{kMm, 0, 1, kInf, "Invalid floating point operation"},
                                            FaultCase{kYd, 1, 1, 1e4931L, "Floating point overflow"},
-                                           FaultCase{kMm, 1000, 1, std::numeric_limits<long double>::max(),
+                                           FaultCase{kMm, 1000, 1, 0x1.fffffffffffffffep16383L,
                                                      "Floating point overflow"},
                                            FaultCase{kMm, 1, 0, 0x1p-16445L, "Floating point division by zero"}));
 
-std::array<unsigned char, 10> BitsOf(long double x) {
-  std::array<unsigned char, 10> bits{};
-  std::memcpy(bits.data(), &x, bits.size());
-  return bits;
+std::tuple<bool, int, std::uint64_t> BitsOf(Extended x) {
+  const ExtendedFields fields = FieldsOf(x);
+  return {fields.negative, fields.exponentField, fields.significand};
 }
 
 // The foot's factor is one unit in the last place above 1/304.8: converting
@@ -106,9 +107,9 @@ TEST(ConvertValue, UsesTheFactorsBitForBit) {
 }
 
 TEST(ConvertValue, EndsInTheOutputUnitsAbbreviation) {
-  EXPECT_EQ(ConvertValue(kMm, kYd, 1, 1, 914.4L), "1.000 yd");
+  EXPECT_EQ(ConvertValue(kMm, kYd, 1, 1, FromLongDouble(914.4L)), "1.000 yd");
   for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-    EXPECT_EQ(ConvertValue(unit, unit, 1, 1, 2),
+    EXPECT_EQ(ConvertValue(unit, unit, 1, 1, FromLongDouble(2.0L)),
               "2.000 " + std::string(kUnits[static_cast<std::size_t>(unit)].abbreviation));
   }
 }
@@ -122,12 +123,16 @@ TEST(ConvertValue, LeavesTheCallersFloatingPointStateAlone) {
   std::feclearexcept(FE_ALL_EXCEPT);
   std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
   feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+#ifdef TARVENIX_X87_EXTENDED
   const std::uint16_t controlBefore = x87::ControlWord();
+#endif
 
   EXPECT_EQ(ConvertValue(kMm, kMm, 100, 700, 100), "14.286 mm");
   EXPECT_THROW(ConvertValue(kMm, kMm, 1, 0, 5), Error);
 
+#ifdef TARVENIX_X87_EXTENDED
   EXPECT_EQ(x87::ControlWord(), controlBefore);
+#endif
   EXPECT_EQ(std::fegetround(), FE_UPWARD);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT | FE_UNDERFLOW);
   std::fesetenv(&callers);

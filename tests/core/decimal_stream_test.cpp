@@ -21,10 +21,10 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-std::string Bits(long double value) {
-  unsigned char bytes[10];
-  std::memcpy(bytes, &value, sizeof bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+std::string Bits(Extended value) {
+  const ExtendedFields fields = FieldsOf(value);
+  return std::to_string(fields.negative) + " " + std::to_string(fields.exponentField) + " " +
+         std::to_string(fields.significand);
 }
 
 Outcome Whole(const std::string& text) {
@@ -40,7 +40,7 @@ Outcome Streamed(const std::string& text, std::size_t piece) {
   DecimalStream stream;
   for (std::size_t at = 0; at < text.size(); at += piece) stream.Feed(std::string_view(text).substr(at, piece));
   try {
-    long double value;
+    Extended value;
     return stream.Finish(value) ? Outcome{true, Bits(value), {}} : Outcome{};
   } catch (const Error& e) {
     return {true, {}, e.what()};
@@ -120,7 +120,7 @@ TEST(DecimalStream, TellsEarlyWhenTheTextCanNoLongerBeANumberOrOverflows) {
   digits.Feed(std::string(1000, '5'));
   EXPECT_TRUE(digits.StillANumber());
   EXPECT_TRUE(digits.Overflowed());
-  long double value;
+  Extended value;
   EXPECT_THROW(digits.Finish(value), Error);
 }
 

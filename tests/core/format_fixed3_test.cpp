@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/extended.h"
+#include "tests/core/long_double_values.h"
 
 namespace tarvenix {
 namespace {
@@ -18,7 +19,9 @@ void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.text; }
 
 class FormatFixed3Cases : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatFixed3Cases, WritesThreeDecimals) { EXPECT_EQ(FormatFixed3(GetParam().value), GetParam().text); }
+TEST_P(FormatFixed3Cases, WritesThreeDecimals) {
+  EXPECT_EQ(FormatFixed3(FromLongDouble(GetParam().value)), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FormatFixed3Cases,
@@ -35,17 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1.234e40L, " 1.2E+0040"}, FormatCase{1.06e40L, " 1.0E+0040"}, FormatCase{9.96e40L, " 1.0E+0041"},
         FormatCase{-1.234e40L, "-1.2E+0040"}, FormatCase{0x1p120L, " 1.3E+0036"},
         FormatCase{0x1.fffffffffffffffep119L, "1329227995784915873000000000000000000.000"},
-        FormatCase{std::numeric_limits<long double>::max(), " 1.1E+4932"},
+        FormatCase{0x1.fffffffffffffffep16383L, " 1.1E+4932"},
         // Denormal and tiny values round to zero and keep their sign.
-        FormatCase{std::numeric_limits<long double>::denorm_min(), "0.000"}, FormatCase{-1e-300L, "-0.000"},
+        FormatCase{0x1p-16445L, "0.000"}, FormatCase{-1e-300L, "-0.000"},
         FormatCase{std::numeric_limits<long double>::infinity(), "+Inf"},
         FormatCase{-std::numeric_limits<long double>::infinity(), "-Inf"}));
 
 TEST(FormatFixed3, SeesThroughTheBinaryValueOfDecimalFractions) {
   // 2.0005 is slightly below its decimal in binary, but the rounding looks at
   // the 18-digit string, where it reads 2.00050000000000000.
-  EXPECT_EQ(FormatFixed3(2.0005L), "2.001");
-  EXPECT_EQ(FormatFixed3(1.0004999L), "1.000");
+  EXPECT_EQ(FormatFixed3(FromLongDouble(2.0005L)), "2.001");
+  EXPECT_EQ(FormatFixed3(FromLongDouble(1.0004999L)), "1.000");
 }
 
 }  // namespace

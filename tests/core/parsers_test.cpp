@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "tests/core/long_double_values.h"
 
 namespace tarvenix {
 namespace {
@@ -55,8 +56,8 @@ class ParseDecimalValid : public ::testing::TestWithParam<DecimalCase> {};
 TEST_P(ParseDecimalValid, GivesTheValue) {
   const auto value = ParseDecimal(GetParam().text);
   ASSERT_TRUE(value.has_value()) << GetParam().text;
-  EXPECT_EQ(*value, GetParam().value) << GetParam().text;
-  EXPECT_EQ(std::signbit(*value), std::signbit(GetParam().value)) << GetParam().text;
+  EXPECT_EQ(*value, FromLongDouble(GetParam().value)) << GetParam().text;
+  EXPECT_EQ(Examine(*value).Negative(), std::signbit(GetParam().value)) << GetParam().text;
 }
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -97,7 +98,7 @@ TEST(ParseDecimal, RaisesOverflowBeyondTheExtendedRange) {
       EXPECT_STREQ(e.what(), "Floating point overflow");
     }
   }
-  EXPECT_EQ(*ParseDecimal("1e4932"), 1e4932L);
+  EXPECT_EQ(*ParseDecimal("1e4932"), FromLongDouble(1e4932L));
 }
 
 // With up to 19 digits and at most 27 of them after the point, the value is an
@@ -112,7 +113,7 @@ TEST(ParseDecimal, MatchesCorrectRoundingForShortNumbers) {
     for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
     const int point = static_cast<int>(random() % (digits + 1));
     text.insert(static_cast<std::size_t>(point), ".");
-    const long double expected = std::strtold(text.c_str(), nullptr);
+    const Extended expected = FromLongDouble(std::strtold(text.c_str(), nullptr));
     EXPECT_EQ(*ParseDecimal(text), expected) << text;
   }
 }

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root (the system's own
-# package database and files are left alone) and checks what a user gets from
-# it: the files, the dependencies on the real Qt libraries, programs that
-# start, man pages and a completion that cover every option, and clean
-# reports from lintian and appstreamcli.
-# Usage: tests/package/package_test.sh BUILD_DIR APPSTREAM_ID
+# Builds the Debian source and binary packages (scripts/package.sh -S, without
+# the test suite, which has just run), unpacks the two binary packages into a
+# scratch root (the system's own package database and files are left alone)
+# and checks what a user gets from them: the files of each, a tool package
+# without Qt or graphics libraries, a window package with the real Qt
+# libraries and the fonts, programs that start, man pages and a completion
+# that cover every option, and clean reports from lintian, appstreamcli and
+# desktop-file-validate.
+# Usage: tests/package/package_test.sh BUILD_DIR APP_ID
 set -uo pipefail
 
 BUILD_DIR="$(cd "$1" && pwd)"
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 APPSTREAM_ID="$2"
 
-for tool in dpkg-deb dpkg-shlibdeps lintian appstreamcli man timeout; do
+for tool in dpkg-buildpackage dpkg-deb lintian appstreamcli desktop-file-validate man timeout; do
   if ! command -v "$tool" >/dev/null; then
     echo "package_test: $tool is missing (scripts/test.sh installs it)" >&2
     exit 1
@@ -24,39 +27,66 @@ fail() {
   failures=$((failures + 1))
 }
 
-deb="$(BUILD_DIR="$BUILD_DIR" "$ROOT/scripts/package.sh")" || {
+changes="$(BUILD_DIR="$BUILD_DIR/debian-package" DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+  "$ROOT/scripts/package.sh" -S)" || {
   echo "package_test: scripts/package.sh failed" >&2
   exit 1
 }
-echo "Package: $deb"
+echo "Changes: $changes"
+out="$(dirname "$changes")"
+calc_deb="$(ls "$out"/tarvenix-calc_*.deb)"
+window_deb="$(ls "$out"/tarvenix_*.deb)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
-dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$calc_deb" "$root"
+dpkg-deb -x "$window_deb" "$root"
 
-# --- Contents and control fields.
-installed_files=(
-  usr/bin/tarvenix
+# --- Contents and control fields of each package.
+contents() { dpkg-deb --fsys-tarfile "$1" | tar -t | sed 's|^\./||'; }
+calc_files=(
   usr/bin/tarvenix-calc
-  usr/share/applications/tarvenix.desktop
-  usr/share/icons/hicolor/scalable/apps/tarvenix.svg
-  "usr/share/metainfo/$APPSTREAM_ID.metainfo.xml"
-  usr/share/man/man1/tarvenix.1.gz
   usr/share/man/man1/tarvenix-calc.1.gz
   usr/share/bash-completion/completions/tarvenix-calc
+  usr/share/doc/tarvenix-calc/copyright
+  usr/share/doc/tarvenix-calc/changelog.gz
+)
+window_files=(
+  usr/bin/tarvenix
+  "usr/share/applications/$APPSTREAM_ID.desktop"
+  "usr/share/icons/hicolor/scalable/apps/$APPSTREAM_ID.svg"
+  "usr/share/metainfo/$APPSTREAM_ID.metainfo.xml"
+  usr/share/man/man1/tarvenix.1.gz
   usr/share/doc/tarvenix/copyright
   usr/share/doc/tarvenix/changelog.gz
 )
-for file in "${installed_files[@]}"; do
-  [[ -f "$root/$file" ]] || fail "the package lacks /$file"
+for file in "${calc_files[@]}"; do
+  contents "$calc_deb" | grep -qxF "$file" || fail "tarvenix-calc lacks /$file"
 done
-version="$(dpkg-deb -f "$deb" Version)"
-depends="$(dpkg-deb -f "$deb" Depends)"
+for file in "${window_files[@]}"; do
+  contents "$window_deb" | grep -qxF "$file" || fail "tarvenix lacks /$file"
+done
+contents "$window_deb" | grep -q tarvenix-calc && fail "tarvenix holds files of tarvenix-calc"
+version="$(dpkg-deb -f "$calc_deb" Version)"
+names() { tr ',|' '\n\n' <<<"$1" | sed -E 's/^ +//; s/[ (].*//' | sed '/^$/d'; }
+calc_depends="$(names "$(dpkg-deb -f "$calc_deb" Depends)")"
+window_depends="$(names "$(dpkg-deb -f "$window_deb" Depends)")"
+window_recommends="$(names "$(dpkg-deb -f "$window_deb" Recommends)")"
 echo "Version: $version"
-echo "Depends: $depends"
-depends_names="$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//')"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
-  grep -qxF "$library" <<<"$depends_names" || fail "Depends does not name $library"
+echo "tarvenix-calc Depends: $(dpkg-deb -f "$calc_deb" Depends)"
+echo "tarvenix Depends: $(dpkg-deb -f "$window_deb" Depends)"
+echo "tarvenix Recommends: $(dpkg-deb -f "$window_deb" Recommends)"
+for library in libc6 libstdc++6; do
+  grep -qxF "$library" <<<"$calc_depends" || fail "tarvenix-calc's Depends does not name $library"
+done
+if grep -E '^(libqt|libgl|libx|libwayland|libcups|libfont|qt6)' <<<"$calc_depends"; then
+  fail "tarvenix-calc depends on the libraries above"
+fi
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation2; do
+  grep -qxF "$package" <<<"$window_depends" || fail "tarvenix's Depends does not name $package"
+done
+for package in tarvenix-calc qt6-translations-l10n; do
+  grep -qxF "$package" <<<"$window_recommends" || fail "tarvenix does not recommend $package"
 done
 
 # --- The installed programs start and work like the ones just built.
@@ -125,13 +155,16 @@ for scale in $offered; do
     fail "the completion offers the scale '$scale', which tarvenix-calc refuses"
 done
 
-# --- lintian and appstreamcli.
+# --- lintian (on the source and both binary packages), appstreamcli and
+# desktop-file-validate.
 echo "--- lintian"
-lintian --fail-on error --display-level '>=info' "$deb" 2>&1 | grep -v 'running with root privileges'
-[[ ${PIPESTATUS[0]} -eq 0 ]] || fail "lintian reports errors"
+lintian --pedantic -I -E --fail-on error,warning "$changes" 2>&1 | grep -v 'running with root privileges'
+[[ ${PIPESTATUS[0]} -eq 0 ]] || fail "lintian reports errors or warnings"
 echo "--- appstreamcli validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$APPSTREAM_ID.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$APPSTREAM_ID.metainfo.xml" ||
   fail "appstreamcli validate fails"
+echo "--- desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/$APPSTREAM_ID.desktop" || fail "desktop-file-validate fails"
 echo "--- appstreamcli validate-tree"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree fails"
 
