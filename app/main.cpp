@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenix: the length calculator for scale modellers, as a desktop window.
 
 #include <QApplication>

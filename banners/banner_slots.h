@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The banner slots: which store picture a slot shows in a language, the link
 // it leads to, and the order in which the slots take turns. The per-language

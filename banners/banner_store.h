@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The banner store, object name Form2: a window that is never shown and
 // holds the seven banner pictures Image1 to Image7, each decoded from its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Runs a command several times with a file on standard input and its output
    discarded. Prints the best wall time and the best processor time (user +
    system) in seconds, and the largest peak resident memory in kB. Written in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares the throughput of two builds of tarvenix-calc on the benchmark's
 # lines (bench/calc_throughput.sh's generator, mm to cm at 1 / 50), paired:
 # the two run in turn, PAIRS times, on one core (--jobs 1) and on every core.

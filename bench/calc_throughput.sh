@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times tarvenix-calc on 10,000,000 generated lines (mm to cm at 1 / 50, values
 # of 1 to 7 digits with two decimals), side by side in one run, best of 5:
 # the tool on every core, the tool on one (--jobs 1), and a small C program

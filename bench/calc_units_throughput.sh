@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times tarvenix-calc --read-units on one core (--jobs 1) on a generated list
 # of mixed notations: labels, metric and imperial units, feet and inches,
 # inch fractions and plain numbers, one kind after another. Best of 5 for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the conversion core: parsing, conversion with formatting, and the
 // whole run per input line.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the window program, in its timed build tarvenix_startup_bench:
 # from launching the process until the main window is shown, and the resident
 # memory at that moment; median of N runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the window program side by side with a minimal Qt window (a
 # QMainWindow holding a QPlainTextEdit), on the same private X display (Xvfb):
 # from launching each process until its window is shown, the two taken in

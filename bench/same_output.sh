@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that two builds of tarvenix-calc write the same bytes without the list
 # options: on the throughput benchmark's 10,000,000 lines (on every core and
 # on one, with and without the header) and on the exact-model test's random

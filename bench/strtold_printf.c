@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The plain C way for comparison: strtold and printf("%.3Lf") per line,
    mm to cm at 1 / 50. */
 #include <stdio.h>

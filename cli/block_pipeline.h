@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worker threads that convert blocks of lines; the caller hands the blocks in
 // input order and takes each one back, in the same order, once it is done.

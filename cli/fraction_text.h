@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Imperial results as modellers cut them: whole yards, feet and inches and a
 // reduced fraction of an inch, to the nearest 1/D inch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input sources of one run: all checked before anything is written, each
 // opened only when its turn comes, and read in blocks of whole lines.

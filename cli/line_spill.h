@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of a line too long to hold in memory, kept while it is read: the
 // first part in memory, the rest in an unnamed temporary file.

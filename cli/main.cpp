@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenix-calc: the Calculate command for files and pipes.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run over blocks of lines when the tool reads units or writes anything
 // but the window's result lines: each line read with its own unit (or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result lines under the output options: the window's text, with inch
 // fractions, as CSV rows, or the numbers alone.

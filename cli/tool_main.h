@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tarvenix-calc does with its command line: help, the version, the list
 // of named scales, or a run; a usage error or any failure ends with a message

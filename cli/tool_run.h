@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of tarvenix-calc over its inputs: the header, then the result lines
 // of every source in order, converted on one core or on several.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lengths as modellers write them, one per line: a number with its unit
 // ("120 m", "4.5\"", "7'"), feet and inches ("5' 6 1/2\"", "5 ft 6 in"),

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program `tarvenix`, built in layers, each a library that links
 # only the layers below it:
 #   widgets/  what every window shares: components by name, their text

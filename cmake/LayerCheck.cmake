@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs check_layers.cmake over the source tree when the project is configured,
 # and again before anything builds whenever a source file of a checked folder
 # changes, whichever parts of the project are switched on.

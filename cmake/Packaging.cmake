@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What makes the two programs known to the system besides their binaries: the
 # manual pages, the bash completion of tarvenix-calc and the AppStream entry
 # for software centres. The Debian packages are built from debian/ (see

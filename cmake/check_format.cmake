@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file of the tree is formatted as .clang-format says.
 # Usage: cmake -DROOT=<source tree> -DCLANG_FORMAT=<program> -P check_format.cmake
 # Names each file that clang-format would change; exits with 77 (a skipped

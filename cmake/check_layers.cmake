@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that no source file includes a project header from a folder its own
 # folder may not use. Usage: cmake -DROOT=<source tree> -P check_layers.cmake
 #

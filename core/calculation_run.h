@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Calculate command as a pure computation: a header line, then one result
 // line per input line that is a number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An input line's number read piece by piece, for lines too long to hold in
 // memory: the same judgement and the same value as ParseDecimal on the whole

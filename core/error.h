@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one error type of the program. Every command handler of the window and
 // the command-line tool report it the same way (see ErrorBoxText).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arithmetic in x87 extended precision (64-bit significand, 15-bit exponent,
 // round to nearest, ties to even) with fault detection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The extended values and their faults in software (included by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extended values and their faults on the x87 unit itself (included by
 // core/extended.h on x86 processors).

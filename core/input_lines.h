@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How text is cut into lines, for the window's input list and the tool's
 // input alike: a line ends at LF, at CR LF and at a lone CR; an empty rest

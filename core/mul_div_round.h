@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scaling an integer by a ratio of integers, as printer measurements need it
 // (a length at one resolution turned into the same length at another).

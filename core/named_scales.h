@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named scales modellers reach for (H0, OO, N, 1:72, ...): each with the
 // ratio it is known by and that ratio as two whole numbers, the numerator and

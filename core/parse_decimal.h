@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole-string decimal parser of the input lines: locale-free, and it
 // fails unless the entire text is consumed.

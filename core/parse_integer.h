@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole-string integer parser of the scale fields: locale-free, and it
 // fails unless the entire text is consumed.

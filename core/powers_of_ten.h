@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Powers of ten as their nearest extended values, applied as up to three
 // factors: 10^(t mod 32), 10^(32 * ((t div 32) mod 16)), 10^(512 * (t div 512)).

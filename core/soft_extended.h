@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The x87 extended format and its arithmetic in plain integer code, for

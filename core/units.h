@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of the length units: abbreviations, English names, and the
 // way from each unit to millimetres and back. The names a user reads in the

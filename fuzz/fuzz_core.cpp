@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the parsers, the formatter, the calculation run and
 // tarvenix-calc's path for long lines (kept in a temporary file, their result
 // written after them).

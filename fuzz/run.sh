@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core's fuzz target (the TARVENIX_BUILD_FUZZ build: clang's
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) and runs it.
 # Usage: fuzz/run.sh [SECONDS] (default 300; build directory: build-fuzz/, or $FUZZ_DIR)

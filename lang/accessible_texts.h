@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology (a screen reader, a braille display) reads for
 // the controls of the windows: a name that says what a control is and tells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five banner slots a language shows: the store picture a slot shows and
 // the web address it links to, and the addresses the pictures link to.

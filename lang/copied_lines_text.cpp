@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/copied_lines_text.h"
 
 #include "lang/languages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status bar's note after the results were copied to the clipboard:
 // how many lines, in the window's language, with the plural form the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/desktop_language.h"
 
 #include "lang/accessible_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flags of the languages, an image list of their own: the flag of a
 // language is the picture its row names, ":/flags/<flag>.svg".

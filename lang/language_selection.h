@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language in effect: the choice at start-up, the switch from the
 // language menu, and what is refilled after every choice (the two unit lists,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything one language shows, gathered in one place: each language's file
 // in lang/texts/ defines one of these, and its row in Languages points at it.

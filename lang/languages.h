@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's languages, one row each, in menu order. A row's index is its
 // language index; the row points at everything the language shows, defined in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/long_line_texts.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the status bar says when the input list refuses a paste that would
 // leave a line too long for it, in the window's language.

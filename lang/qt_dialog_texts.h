@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of Qt's own dialogs and buttons (the file dialog, message box
 // buttons, the question before a file is replaced, key names in menus) in

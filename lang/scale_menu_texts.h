@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the Scale menu in each language: its title, its two
 // family submenus, the Reverse entry and their hints, and the hint of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/translation_table.h"
 
 #include "lang/languages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translator of the windows: applies one language's row of
 // TranslationTable to a window, finding each named component and setting the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The long names of the length units in each language, shown as a unit
 // list's hint. The abbreviations are the same in every language and live

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A private CUPS server with one PDF queue as its default printer, for the
 # test that prints through the window's Print command.

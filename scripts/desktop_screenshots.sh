@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the window on a private X display, for a look at what a user
 # sees: light and dark theme, the Language menu with its check mark, the
 # Scale menu in each language, the about box, and the window at twice the

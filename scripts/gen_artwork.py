@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run from the repository root: /usr/bin/python3 scripts/gen_artwork.py   (needs python3-pil, fonts-liberation2, fonts-dejavu-core)
 """Regenerates the banner pictures in resources/banners/.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages of Tarvenix the Debian way (dpkg-buildpackage
 # with debian/): tarvenix-calc (the tool, its man page and bash completion) and
 # tarvenix (the window, its man page, desktop entry, icon and AppStream entry),

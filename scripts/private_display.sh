@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server (Xvfb) on a display number nobody uses, for checks and
 # pictures that need a real display. Sourced by scripts/desktop_screenshots.sh
 # and tests/desktop/atspi_names.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the window program and starts it.
 # Usage: scripts/run.sh            (build directory: build/, or $BUILD_DIR)
 set -euo pipefail

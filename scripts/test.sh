@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test through ctest.
 # Then builds the core, tarvenix-calc and their tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs those tests too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: program name, version, a one-sentence description in the
 // language in effect, and a link to the maker's web site. Shown modally;

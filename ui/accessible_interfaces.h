@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How assistive technology sees the controls that Qt's own descriptions
 // leave unclear: a label that opens a web address when clicked (the banner,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a long calculation run or paste goes on between the window's events:
 // its progress shows at the right of the status bar, and the commands that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A container that takes the focus only when the program gives it (the help
 // panel's rule hands it to the scale group), never from a click on its

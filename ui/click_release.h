@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A click on a control counts when the left button goes up over the control
 // it went down on: pressing, dragging off and releasing elsewhere is no click.

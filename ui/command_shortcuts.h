@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard shortcuts of the window's commands, shown beside the menu items:
 // Calculate F9 (and Ctrl+Return), Print Ctrl+P, Save to file Ctrl+S, New

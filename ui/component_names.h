@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The object names of the main window and its components. The translation
 // tables find components by these names, so each one is set, exactly as

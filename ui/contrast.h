@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contrast between text and its background, as the Web Content
 // Accessibility Guidelines measure it: from 1 (the same colour) to 21

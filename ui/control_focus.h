@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which control of a window has the focus, as the window's rules see it: the
 // menu bar, the menus and other popups never take it, so opening a menu from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copy results: the whole text of the results list to the clipboard, one
 // line per result line, each ended by LF, and the number of lines copied in

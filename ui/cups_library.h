@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CUPS client library, loaded when the window first prints rather than
 // when it starts: linked at start-up it brings some twenty libraries of its

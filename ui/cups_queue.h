@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Talking to the CUPS server about a print queue: what it says about the
 // queue, and handing it a job. A queue that refuses jobs, or a job it did

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing whole byte runs through a POSIX file descriptor, with
 // the system's error number kept in errno when it cannot be done.

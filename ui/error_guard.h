@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors raised in a command handler end the handler and are shown in the
 // application's error box; the program then goes on with whatever the

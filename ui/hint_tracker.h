@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's current hint: the hint of the control under the mouse
 // pointer (or of its nearest enclosing control that has one), or of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file's contents in the file itself, keeping everything else it
 // has: its inode, and with it its hard links, owner, group and mode. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input list: an editable list that takes no paste or drop that would
 // leave a line longer than kLongestInputLine characters. Qt lays out a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window Form1: the input list, the results list, the unit lists,
 // the scale fields, the toolbar and menu with their commands, the help panels,

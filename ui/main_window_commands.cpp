@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar and the menu of the main window, and which handler each of
 // their commands runs.
 

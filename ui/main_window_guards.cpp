@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the main window sound under whatever the user does: pastes with
 // nothing to paste or with a line too long, menus opened from the keyboard,
 // long runs and pastes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pasting into the lists and the scale fields when the clipboard (or, for a
 // middle click, the selection) holds nothing: the paste is dropped before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing the results list: every line as the list shows it, one under the
 // other, one inch in from the left and top edges of the printable area.

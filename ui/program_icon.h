@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon on every window it opens: the main window, the about
 // box, message boxes and the file dialog (title bar and task bar).

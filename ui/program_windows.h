@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows of the program, created in the order of start-up: the main
 // window first, then the banner store and the about box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text that stays readable under any desktop theme, dark and high-contrast
 // ones included. Where a control's background colour is fixed (the white

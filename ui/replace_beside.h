@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creating or replacing a file as a whole: the new contents go into a new
 // file beside it, under a short temporary name, which then takes the file's

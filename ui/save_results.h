@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the results list as a text file: the lines as typed (a line the
 // list shows wrapped stays one line), each followed by CR LF, in code page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Scale menu, between Options and Language: the named scales in two
 // submenus (railway, kits and figures), each entry showing name and ratio,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Calculate command over input lists of any length. The run converts the
 // lines and appends their results to the results list in steps (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A job on the window's lists that works in steps: one that ends within a
 // moment ends inside its command; a longer one goes on between the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pasting into the input list, in steps for a long text (see SteppedJob);
 // while a paste goes on after its key press the list takes no other input. The list ends up as after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key-press filters of the input list and the scale fields. They judge the
 // characters a key press types, as the fields' KeyPress handlers do: a

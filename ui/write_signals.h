@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file must not end the program: a file larger than the user's
 // file-size limit raises SIGXFSZ, and a pipe whose reader went away raises

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Automatic accelerator letters of menu entries: an entry whose caption names
 // no letter with "&" gets the first letter or digit of its caption that no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string properties "Caption", "Text", "Hint" and "Filter", set by name.
 // Which of them a component has depends on its kind (panel, label, edit field,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icons and type names of files for a file dialog, judged by the file's
 // name alone. Qt's own provider reads a file whose name does not tell its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Automatic accelerator letters in the window's menus: each entry without a
 // "&" in its caption shows its letter underlined, and typing the letter while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The style of the menus: the classic 18 x 18 menu images, and a check mark
 // that shows beside a checked item even when the item has a picture (most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog that asks where to save the results: its settings (filter,
 // default extension, initial folder, the file chosen last) and the showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icons drawn from the program's SVG pictures at the sizes the window shows
 // them, by Qt's SVG renderer directly. A QIcon made from an SVG file name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts of the windows: the classic "MS Sans Serif" at fixed pixel sizes,
 // drawn with the closest sans-serif font installed.

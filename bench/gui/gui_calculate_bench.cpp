@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the Calculate command of the main window with 100,000 input lines,
 // from the command until every result line is in the results list and the
 // list has been painted. Run offscreen: QT_QPA_PLATFORM=offscreen.

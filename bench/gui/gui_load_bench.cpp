@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under load: pastes N input lines into the input list with
 // Shift+Insert, then runs Calculate, each timed until it has ended and the
 // list has been painted; then the peak resident memory of the process.

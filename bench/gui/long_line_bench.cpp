@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One long line in the input list: pastes a line of N digits with
 // Shift+Insert into the shown window and times it until the list has been
 // painted, then types keys into the middle of that line, each timed until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up: the smallest Qt window of the same kind (a
 // QMainWindow holding a QPlainTextEdit), timed by the same probe as the
 // program. Used by bench/gui_startup_compare.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program as it starts up, timed: prints when its main window was
 // shown and its resident memory at that moment, then quits.
 // Used by bench/gui_startup.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measuring the start-up: prints how long it took until the main window was
 // shown and the resident memory at that moment, then quits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a banner control shows, and the link of a slot, for the banner tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner store: seven opaque pictures of fixed formats and sizes, in a
 // window that is never shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a slot's picture in a banner control, and the slots' links.
 
 #include <gtest/gtest.h>

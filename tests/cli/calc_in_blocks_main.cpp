@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenix-calc reading and converting its input in blocks of a size the test
 // chooses, so that a few lines cross many blocks and a short line takes the
 // long-line path: calc-in-blocks SIZE [tarvenix-calc's arguments...]

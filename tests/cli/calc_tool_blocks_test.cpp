@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large inputs are cut into blocks and converted on several threads, and lines
 // longer than a block are judged as they stream past. Whatever the block size
 // and the number of threads, standard output, standard error and the exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenix-calc as modellers and scripts use it: scale and unit spellings,
 // reported skipped lines, byte order marks, and its edges under large inputs,
 // many files and limits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the tarvenix-calc program as a user would and collects its output,
 // error text and exit status.

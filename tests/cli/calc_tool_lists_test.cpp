@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenix-calc on the lists modellers keep: a unit per line, feet and
 // inches, fractions and labels (--read-units, --decimal-comma), and results
 // as inch fractions, CSV rows or the numbers alone.

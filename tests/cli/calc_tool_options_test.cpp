@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvenix-calc's command line as getopt_long reads it: short options,
 // unambiguous prefixes, options among the files, "--", and the checks of the
 // output options.

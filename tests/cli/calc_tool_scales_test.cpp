@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named scales on the command line: --scale NAME, --reverse and --list-scales.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tarvenix-calc program as a user would and checks its output,
 // error text and exit status.
 

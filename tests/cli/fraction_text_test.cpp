@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction text of imperial results, on values that lie exactly where
 // the rounding decides: halves of the finest fraction, and the largest.
 

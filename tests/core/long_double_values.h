@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test values written as long double literals, as the core's extended values.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as assistive technology sees it over AT-SPI.
 
 Starts the program, finds its main window on the accessibility bus and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window on a private X display with its own session bus and
 # accessibility bus, and checks through AT-SPI, as a screen reader sees the
 # window, that its controls carry proper names in each language.

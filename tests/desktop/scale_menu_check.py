@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Scale menu over AT-SPI, Copy results with real keys, Ctrl+Q.
 
 Starts the program on the private display and checks: the menu bar holds

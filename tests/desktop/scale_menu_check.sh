@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Scale menu, Copy results and Ctrl+Q on a private X display, seen and
 # driven as a screen reader and a user would: over AT-SPI, with real keys
 # (xdotool) and the real clipboard (xclip).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the main window for a look at it on a real display: under a dark
 // theme (--dark), in Polish (--polish) or German (--german), with the
 // Language menu open (--language-menu), the Options menu open with its keys

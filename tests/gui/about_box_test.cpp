@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: shown modally from the menu, the description in the
 // language in effect, closing rules, the maker's link and its hint.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads: every control of the main window and the
 // about box has a name of its own in the language in effect, and the banner
 // and the maker's link can be pressed; every window carries the program icon.

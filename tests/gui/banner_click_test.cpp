@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the banner opens its link only when the button goes up over the
 // picture, and a double click opens it once.
 

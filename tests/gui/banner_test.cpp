@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner strip of the main window: the rotation of the five slots per
 // language, language switches, window resizes, the link a
 // click opens and the status bar while the pointer rests on the banner.

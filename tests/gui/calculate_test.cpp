@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculate, New values and Clear from the toolbar and the menu, and the
 // error box of a run that ends in a floating-point fault.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands' keys work wherever the focus is in the window, the filtered
 // input list and scale fields included, and the menu shows them.
 

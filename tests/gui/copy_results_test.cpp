@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy results (Ctrl+Shift+C) and Close (Ctrl+Q) from any field.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running out of memory on demand: while armed, the next allocation through
 // operator new of at least the armed size throws std::bad_alloc, exactly as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only fields pass the focus on; Tab and Shift+Tab walk the tab order.
 
 #include <QApplication>

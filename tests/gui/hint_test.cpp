@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar shows the hint of what the pointer rests on, or of the
 // highlighted menu item.
 

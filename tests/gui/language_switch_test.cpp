@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the language from the menu: texts of the new row, refilled
 // lists and panels, exactly one checked item, hints kept as the user left them.
 

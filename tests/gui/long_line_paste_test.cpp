@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paste or drop that would leave a line in the input list longer than it
 // can lay out quickly is refused whole, with a word in the status bar in the
 // window's language; the list stays as it was. Shorter lines paste as usual.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown, active main window for each test, and helpers that drive it with
 // the keyboard and the mouse.

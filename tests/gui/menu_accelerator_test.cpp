@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu entries without a "&" in their caption get a free letter of their
 // caption: Alt+O, then that letter, picks the entry, in every language.
 

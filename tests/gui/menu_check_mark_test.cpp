@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language in effect shows a check mark in the Language menu, beside
 // the item's picture, and the other items show none.
 

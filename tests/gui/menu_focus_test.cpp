@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus and the group boxes never take the focus from a scale field, so
 // its exit rule runs only when another control of the window gets the focus.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys typed with modifiers: the key filters judge the character a key
 // types, Ctrl with a key types the control character the keyboard gives it
 // (Ctrl+H is Backspace, Ctrl+M is Enter), and Alt or Super with a key (not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting when there is nothing to paste: every paste path of the lists and
 // the scale fields does nothing and never hands the empty clipboard to the
 // text control's paste code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the results list: the lines as the list shows them, their place on
 // the page and the page breaks, checked on PDF files read back with the
 // poppler tools; the printer errors; and the Print command without a printer.

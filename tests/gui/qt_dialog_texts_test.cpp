@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs speak the window's language: standard buttons, the file
 // dialog's buttons and the question before a file is replaced. English at
 // start-up and after switching back.

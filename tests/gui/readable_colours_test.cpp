@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under dark and high-contrast themes every text of the main window and the
 // about box reads at 4.5 : 1 or more, measured on the colours its widget
 // paints with: a text field's text on its base, a label's or a group's

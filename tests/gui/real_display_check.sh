@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks on a real X display what the offscreen platform cannot show: paste
 # with nothing to paste (a fresh display where no program owns the clipboard
 # or the selection), keys typed with Alt and Super, and the menu's letters.

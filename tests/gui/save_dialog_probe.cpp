@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program of its own that drives the Save command's dialog, for the tests
 // that need a process of its own: one whose environment (HOME and the XDG
 // folders) is fresh, or one that may hang and is then ended from outside.

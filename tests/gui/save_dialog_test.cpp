@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog in a process of its own (save_dialog_probe): what it
 // leaves in a fresh user's folders, which files it opens while it lists a
 // folder, and whether listing /proc lets it go on.

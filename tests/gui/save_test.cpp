@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the results list: the file's bytes, where the save dialog opens and
 // what it offers, replacing a file, and the errors of creating and writing.
 

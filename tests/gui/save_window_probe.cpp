@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows in a process of their own, for the test that saves
 // under a file-size limit: the limit's signal has its default disposition
 // here, as in the program, so a write past the limit would end this process.

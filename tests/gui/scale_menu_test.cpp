@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Scale menu: where it sits, its texts and letters in each language, its
 // hints, and what picking a scale and Reverse the ratio do to the scale fields.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window right after start-up: English texts, default selections,
 // the caret in the input list, every component under its name, the layout.
 

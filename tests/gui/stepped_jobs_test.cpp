@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs and pastes go on between the window's events: meanwhile the
 // commands are unavailable and a second run cannot start, and the lists end
 // up exactly as after one uninterrupted run or paste.

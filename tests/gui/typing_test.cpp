@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the input list and the scale fields: the key filters judge
 // typed characters only; editing keys, Tab and Shift+Insert work as usual.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language rows agree with the per-language tables: every row of the
 // translation table captions each language's menu item with that language's
 // name, and each language's window caption ends in its name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translator on a small window of its own: entries of each kind reach
 // the components that have the property, lookups ignore the case of A to Z,
 // malformed entries are skipped.

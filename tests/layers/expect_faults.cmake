@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the layer check on a tree with known faults and expects every fault to
 # be named, and nothing that is allowed.
 # Usage: cmake -DCHECK=<check_layers.cmake> -DROOT=<tree> -P expect_faults.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages (scripts/package.sh -S, without
 # the test suite, which has just run), unpacks the two binary packages into a
 # scratch root (the system's own package database and files are left alone)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print command on a real printer: a CUPS queue with the cups-pdf
 // backend, made the default printer by scripts/test.sh, which names the queue
 // in TARVENIX_TEST_PRINTER and the folder its PDF files go to in

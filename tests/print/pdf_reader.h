@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a PDF file shows, read back with the poppler tools (pdftotext and
 // pdftocairo): its title, and per page its size and its lines of text with

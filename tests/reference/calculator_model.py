@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator's parsing, conversion and formatting on top of the exact
 extended-precision model, step by step as the calculator defines them."""
 

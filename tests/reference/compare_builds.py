@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs two builds of tarvenix-calc on the exact-model test's random runs
 (the same inputs, scales, units, block sizes and thread counts as
 differential_test.py) and reports every run where their status, output or

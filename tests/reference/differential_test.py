@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares tarvenix-calc with the exact model on random and edge-case runs.
 
 Usage: differential_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED] [PATH-TO-CALC-IN-BLOCKS]

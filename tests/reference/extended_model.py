@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An exact model of the calculator's arithmetic, for differential tests.
 
 Values are exact rationals; every operation rounds to the x87 extended format

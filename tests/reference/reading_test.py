@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks tarvenix-calc --read-units against exact rational arithmetic.
 
 Random lists of lengths in every notation the tool reads (units, feet and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens tarvenix-calc's CSV in LibreOffice Calc (headless, converted to
 xlsx) and checks that the sheet holds the rows as written: one row per line,
 the same fields, the results as numbers, the ratio, the labels and the inputs

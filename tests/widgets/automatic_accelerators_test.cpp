@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free letter each menu caption gets, and how the caption shows it.
 
 #include "widgets/automatic_accelerators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string properties set by name: each kind of component has its own, and
 // a component without the property keeps what it shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's icons and type names come from a file's name alone: a
 // file's contents are never read, and a special file is told by its kind.
 
