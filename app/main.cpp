@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/program_windows.h"
+#include "ui/window/program_windows.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

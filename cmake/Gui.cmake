@@ -5,7 +5,9 @@
 #             properties, the caption panel, the save dialog, fonts, colours
 #   lang/     the translator, the language tables and the language in effect
 #   banners/  the banner store and the rotating banner
-#   ui/       the main window and the about box
+#   ui/       the main window and the about box (window/), long jobs
+#             (long_jobs/), the fields' guards (input_guards/), printing and
+#             saving (output/), accessibility and colours (access/)
 #   app/      main()
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg)
 

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 #include "widgets/component_lookup.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 #include "widgets/component_lookup.h"
 
 namespace {

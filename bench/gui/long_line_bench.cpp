@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 #include "widgets/component_lookup.h"
 
 namespace {

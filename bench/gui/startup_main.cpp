@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "startup_probe.h"
-#include "ui/program_windows.h"
+#include "ui/window/program_windows.h"
 
 int main(int argc, char* argv[]) {
   tarvenix::StartupProbe probe;

@@ -15,9 +15,9 @@
 
 #include "banners/banner_store.h"
 #include "lang/scale_menu_texts.h"
-#include "ui/about_box.h"
-#include "ui/main_window.h"
-#include "ui/program_windows.h"
+#include "ui/window/about_box.h"
+#include "ui/window/main_window.h"
+#include "ui/window/program_windows.h"
 #include "widgets/component_lookup.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "main_window_fixture.h"
 #include "tarvenix_version.h"
-#include "ui/about_box.h"
+#include "ui/window/about_box.h"
 
 namespace tarvenix::testing {
 namespace {

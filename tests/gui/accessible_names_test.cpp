@@ -16,7 +16,7 @@
 #include "banners/banner_slots.h"
 #include "lang/language.h"
 #include "main_window_fixture.h"
-#include "ui/program_icon.h"
+#include "ui/window/program_icon.h"
 
 namespace tarvenix::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "ui/command_shortcuts.h"
+#include "ui/window/command_shortcuts.h"
 
 namespace tarvenix::testing {
 namespace {

@@ -25,8 +25,8 @@
 #include <memory>
 
 #include "banners/banner_store.h"
-#include "ui/about_box.h"
-#include "ui/main_window.h"
+#include "ui/window/about_box.h"
+#include "ui/window/main_window.h"
 #include "widgets/caption_panel.h"
 #include "widgets/component_lookup.h"
 #include "widgets/save_dialog.h"

@@ -16,7 +16,7 @@
 #include "core/error.h"
 #include "main_window_fixture.h"
 #include "tests/print/pdf_reader.h"
-#include "ui/print_results.h"
+#include "ui/output/print_results.h"
 #include "widgets/window_fonts.h"
 
 namespace tarvenix::testing {

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "main_window_fixture.h"
-#include "ui/contrast.h"
+#include "ui/access/contrast.h"
 #include "widgets/caption_panel.h"
 
 namespace tarvenix::testing {

@@ -23,7 +23,7 @@
 #include <cstdio>
 
 #include "core/error.h"
-#include "ui/save_results.h"
+#include "ui/output/save_results.h"
 #include "widgets/save_dialog.h"
 
 namespace {

@@ -32,8 +32,8 @@
 
 #include "core/error.h"
 #include "main_window_fixture.h"
-#include "ui/error_guard.h"
-#include "ui/save_results.h"
+#include "ui/output/save_results.h"
+#include "ui/window/error_guard.h"
 
 namespace tarvenix::testing {
 namespace {

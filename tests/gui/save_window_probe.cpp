@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/program_windows.h"
+#include "ui/window/program_windows.h"
 #include "widgets/component_lookup.h"
 
 namespace {

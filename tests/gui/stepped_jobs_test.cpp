@@ -12,8 +12,8 @@
 #include "failing_allocation.h"
 #include "field_typing.h"
 #include "main_window_fixture.h"
-#include "ui/paste_guard.h"
-#include "ui/stepped_calculation.h"
+#include "ui/input_guards/paste_guard.h"
+#include "ui/long_jobs/stepped_calculation.h"
 
 namespace tarvenix::testing {
 namespace {

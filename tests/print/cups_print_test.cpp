@@ -21,8 +21,8 @@
 #include "core/error.h"
 #include "main_window_fixture.h"
 #include "tests/print/pdf_reader.h"
-#include "ui/cups_queue.h"
-#include "ui/print_results.h"
+#include "ui/output/cups_queue.h"
+#include "ui/output/print_results.h"
 
 namespace tarvenix::testing {
 namespace {

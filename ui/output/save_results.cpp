@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/output/save_results.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QTextBlock>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "core/error.h"
+#include "ui/output/in_place_write.h"
+#include "ui/output/replace_beside.h"
+#include "ui/output/write_signals.h"
+
+namespace tarvenix {
+
+namespace {
+
+constexpr char kCodePage[] = "windows-1250";
+constexpr char kLineEnd[] = "\r\n";
+constexpr char kUnknownCharacter = '?';
+
+// One character at a time, for a line with characters the code page lacks.
+QByteArray EncodeEachCharacter(QStringView line) {
+  QByteArray bytes;
+  for (qsizetype i = 0; i < line.size();) {
+    const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+    const qsizetype length = pair ? 2 : 1;
+    QStringEncoder encoder(kCodePage);
+    const QByteArray one = encoder.encode(line.mid(i, length));
+    if (encoder.hasError()) {
+      bytes += kUnknownCharacter;
+    } else {
+      bytes += one;
+    }
+    i += length;
+  }
+  return bytes;
+}
+
+void AppendLine(QStringView line, QStringEncoder& encoder, QByteArray& bytes) {
+  encoder.resetState();
+  const QByteArray encoded = encoder.encode(line);
+  bytes += encoder.hasError() ? EncodeEachCharacter(line) : encoded;
+  bytes += kLineEnd;
+}
+
+// The system's reason as the error text ends with it: without trailing
+// blanks, line breaks and full stops.
+QString TrimmedReason(QString reason) {
+  while (!reason.isEmpty() && QStringView(u" \t\r\n.").contains(reason.back())) reason.chop(1);
+  return reason;
+}
+
+std::string CannotCreateText(const QString& fileName, const QString& reason) {
+  return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, TrimmedReason(reason)).toStdString();
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+std::string StreamWriteText(int error) {
+  return QStringLiteral("%1. %2")
+      .arg(QLatin1String(kStreamWriteErrorText), TrimmedReason(SystemReason(error)))
+      .toStdString();
+}
+
+// Whether the existing regular file `fileName` may be written, asked the
+// way writing it would ask, so that a refusal carries the system's own
+// reason and a file the user may not write is not replaced either.
+void CheckWritable(const QString& fileName) {
+  const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw Error(CannotCreateText(fileName, SystemReason(errno)));
+  ::close(fd);
+}
+
+// Errors name the file as the user gave it (`fileName`), also when `target`
+// is the file a symbolic link of that name leads to.
+void ReplaceInPlace(const QString& fileName, const QString& target, const QByteArray& bytes) {
+  const InPlaceWrite written = WriteInPlace(target, bytes);
+  if (written.outcome == InPlaceWrite::kCannotOpen) {
+    throw Error(CannotCreateText(fileName, SystemReason(written.error)));
+  }
+  if (written.outcome == InPlaceWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
+}
+
+void CreateNew(const QString& fileName, const QByteArray& bytes) {
+  const BesideWrite written = WriteBeside(fileName, bytes, nullptr);
+  if (written.outcome == BesideWrite::kCannotCreate)
+    throw Error(CannotCreateText(fileName, SystemReason(written.error)));
+  if (written.outcome == BesideWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
+}
+
+// A file that is its one name, whose owner, group and mode the new file can
+// take, is replaced as a whole; any other file is rewritten in place, which
+// keeps them all (and the links of a hard-linked file).
+void ReplaceRegular(const QString& fileName, const QByteArray& bytes, const struct stat& old) {
+  CheckWritable(fileName);
+  // The file a symbolic link leads to is replaced, not the link.
+  const QString target = QFileInfo(fileName).canonicalFilePath();
+  if (old.st_nlink == 1) {
+    const BesideWrite written = WriteBeside(target, bytes, &old);
+    if (written.outcome == BesideWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
+    if (written.outcome == BesideWrite::kWritten) return;
+  }
+  ReplaceInPlace(fileName, target, bytes);
+}
+
+}  // namespace
+
+QStringList TypedLines(const QPlainTextEdit& list) {
+  QStringList lines;
+  for (QTextBlock block = list.document()->begin(); block.isValid(); block = block.next()) {
+    const bool emptyLast = !block.next().isValid() && block.length() <= 1;
+    if (!emptyLast) lines << block.text();
+  }
+  return lines;
+}
+
+QByteArray ResultsFileBytes(const QStringList& lines) {
+  QStringEncoder encoder(kCodePage);
+  QByteArray bytes;
+  for (const QString& line : lines) AppendLine(line, encoder, bytes);
+  return bytes;
+}
+
+QString SaveFolder(const QString& savedFileName) {
+  const QString saved = savedFileName.isEmpty() ? QString() : QFileInfo(savedFileName).absolutePath();
+  if (!saved.isEmpty() && QFileInfo(saved).isDir()) return saved;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
+// A new file is written beside where it goes and takes its place in one
+// step, and so is an existing regular file where it can keep its identity;
+// otherwise (a folder the user may not write in, a sticky folder, another
+// user's file, hard links) the file is rewritten in place. A name that is
+// not a regular file (a pipe, a device) is written into, never replaced.
+void WriteResultsFile(const QString& fileName, const QByteArray& bytes) {
+  const WriteSignalsIgnored signalsIgnored;
+  struct stat old {};
+  if (::stat(QFile::encodeName(fileName).constData(), &old) != 0) {
+    if (errno != ENOENT) throw Error(CannotCreateText(fileName, SystemReason(errno)));
+    CreateNew(fileName, bytes);
+  } else if (S_ISREG(old.st_mode)) {
+    ReplaceRegular(fileName, bytes, old);
+  } else {
+    ReplaceInPlace(fileName, fileName, bytes);
+  }
+}
+
+void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog) {
+  dialog.setInitialDir(SaveFolder(dialog.savedFileName()));
+  if (!dialog.execute()) return;
+  WriteResultsFile(dialog.fileName(), ResultsFileBytes(TypedLines(results)));
+  dialog.setSavedFileName(dialog.fileName());
+}
+
+}  // namespace tarvenix
