@@ -90,7 +90,7 @@ void AboutBox::buildPanel() {
   panel_ = NewComponent<BevelPanel>(this, "Panel1");
   panel_->setGeometry(kPanelGeometry);
   programIcon_ = NewComponent<QLabel>(panel_, "ProgramIcon");
-  programIcon_->setPixmap(ProgramIcon().pixmap(kIconPixels, kIconPixels));
+  programIcon_->setPixmap(ProgramIcon({kIconPixels}).pixmap(kIconPixels, kIconPixels));
   programIcon_->setGeometry(QRect(kIconAt, QSize(kIconPixels, kIconPixels)));
   productName_ = NewLabel(panel_, "ProductName", kProductNameAt, QStringLiteral("Tarvenix"));
   version_ = NewLabel(panel_, "Version", kVersionAt, QStringLiteral(TARVENIX_VERSION));

@@ -7,8 +7,17 @@
 
 namespace tarvenix {
 
-// The sizes window managers and task bars ask for.
-QIcon ProgramIcon() { return SvgIcon(QStringLiteral(":/icons/tarvenix.svg"), {16, 24, 32, 48, 64, 128, 256}); }
+namespace {
+
+// The sizes window managers and task bars ask of a window (larger ones come
+// from the desktop entry's icon); each is drawn while the program starts.
+constexpr std::initializer_list<int> kWindowIconPixels = {16, 32, 48, 64};
+
+}  // namespace
+
+QIcon ProgramIcon(std::initializer_list<int> sizes) { return SvgIcon(QStringLiteral(":/icons/tarvenix.svg"), sizes); }
+
+QIcon ProgramIcon() { return ProgramIcon(kWindowIconPixels); }
 
 void UseProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }
 
