@@ -63,7 +63,7 @@ class Operands {
   std::uint64_t Bits() {
     switch (random_() % 4) {
       case 0:
-        return ~std::uint64_t{0} >> (1 + random_() % 64);
+        return ~std::uint64_t{0} >> (1 + random_() % 63);  // 1 to 63 ones
       case 1:
         return (std::uint64_t{1} << (random_() % 63)) | (std::uint64_t{1} << (random_() % 63));
       default:
