@@ -14,9 +14,9 @@ RUNS=5
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-awk -v n="$LINES" 'BEGIN { srand(7); for (i = 0; i < n; i++) {
-  d = 1 + int(rand() * 7); s = ""; for (j = 0; j < d; j++) s = s int(rand() * 10);
-  printf "%s.%02d\n", s, int(rand() * 100) } }' > "$WORK/input.txt"
+# shellcheck source=bench/benchmark_lines.sh
+source "$ROOT/bench/benchmark_lines.sh"
+write_benchmark_lines "$LINES" "$WORK/input.txt"
 cc -O2 -o "$WORK/strtold_printf" "$ROOT/bench/strtold_printf.c"
 cc -O2 -o "$WORK/best_of" "$ROOT/bench/best_of.c"
 

@@ -25,9 +25,9 @@ build() {  # folder, portable ON/OFF
 build "$HARDWARE" OFF
 build "$PORTABLE" ON
 
-awk -v n="$LINES" 'BEGIN { srand(7); for (i = 0; i < n; i++) {
-  d = 1 + int(rand() * 7); s = ""; for (j = 0; j < d; j++) s = s int(rand() * 10);
-  printf "%s.%02d\n", s, int(rand() * 100) } }' > "$WORK/input.txt"
+# shellcheck source=bench/benchmark_lines.sh
+source "$ROOT/bench/benchmark_lines.sh"
+write_benchmark_lines "$LINES" "$WORK/input.txt"
 cc -O2 -o "$WORK/best_of" "$ROOT/bench/best_of.c"
 
 ARGS=(--from mm --to cm --scale 1/50 --jobs 1)

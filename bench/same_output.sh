@@ -14,10 +14,9 @@ RUNS="${4:-400}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-# The same generator as bench/calc_throughput.sh.
-awk -v n="$LINES" 'BEGIN { srand(7); for (i = 0; i < n; i++) {
-  d = 1 + int(rand() * 7); s = ""; for (j = 0; j < d; j++) s = s int(rand() * 10);
-  printf "%s.%02d\n", s, int(rand() * 100) } }' > "$WORK/input.txt"
+# shellcheck source=bench/benchmark_lines.sh
+source "$ROOT/bench/benchmark_lines.sh"
+write_benchmark_lines "$LINES" "$WORK/input.txt"
 
 status=0
 for args in "--from mm --to cm --scale 1/50" "--from mm --to cm --scale 1/50 --jobs 1" \

@@ -22,13 +22,13 @@ def main():
     lines = 0
     for number in range(runs):
         unit_in, unit_out, numerator, denominator, run_lines = differential.make_run(rng)
-        block_size = differential.BLOCK_SIZES[number % len(differential.BLOCK_SIZES)]
         jobs = 1 + number % 2
-        args = (unit_in, unit_out, numerator, denominator, run_lines, block_size, jobs)
+        # The programs as users run them, at their own block size.
+        args = (None, unit_in, unit_out, numerator, denominator, run_lines, None, jobs)
         lines += len(run_lines)
         if differential.run_tool(old, *args) != differential.run_tool(new, *args):
             differences += 1
-            print("run %d differs: %r" % (number, args[:4]))
+            print("run %d differs: %r" % (number, args[1:5]))
     print("%d runs, %d input lines: %d differ" % (runs, lines, differences))
     return 1 if differences else 0
 
