@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  tarvenix::NameApplication();
+  tarvenix::PrepareApplication();
   tarvenix::ProgramWindows windows;
   windows.mainWindow().show();
   return QApplication::exec();

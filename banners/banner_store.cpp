@@ -37,8 +37,10 @@ constexpr std::array<StoreEntry, kStorePictureCount> kStore = {{
 // The pictures are built into the program; one that does not decode to its
 // size means a broken build, not a user error.
 BannerPicture Decode(const StoreEntry& entry) {
-  // Without a format the reader would load every image plugin to ask each.
+  // Read in its own format only: a reader left to detect the format loads
+  // every image plugin to ask each, even when it is told the format.
   QImageReader reader(QString::fromLatin1(entry.resource), entry.format);
+  reader.setAutoDetectImageFormat(false);
   BannerPicture picture{reader.format(), reader.read()};
   if (picture.image.isNull() || picture.image.size() != entry.size) {
     throw std::runtime_error(std::string("banner picture ") + entry.resource + ": " +

@@ -20,6 +20,39 @@ set(CMAKE_AUTORCC ON)
 add_library(tarvenix_artwork OBJECT ${PROJECT_SOURCE_DIR}/resources/artwork.qrc)
 target_link_libraries(tarvenix_artwork PRIVATE Qt6::Core)
 
+# The SVG pictures drawn beforehand at the sizes the window shows them
+# (widgets/drawn_icons.h): resource name, file, sizes in pixels. A size not
+# listed here is drawn from the SVG file when it is needed.
+add_executable(tarvenix_draw_icons ${PROJECT_SOURCE_DIR}/resources/draw_icons.cpp)
+target_link_libraries(tarvenix_draw_icons PRIVATE Qt6::Gui Qt6::Svg)
+set(drawn_icons
+  :/icons/tarvenix.svg icons/tarvenix.svg 16,32,48,64
+  :/flags/english.svg icons/flags/english.svg 18
+  :/flags/german.svg icons/flags/german.svg 18
+  :/flags/polish.svg icons/flags/polish.svg 18)
+foreach(n 0 1 2 3 4 5 6 7)
+  list(APPEND drawn_icons :/icons/toolbar/tb${n}.svg icons/toolbar/tb${n}.svg 36)
+endforeach()
+foreach(n 3 4 5 6 7)
+  list(APPEND drawn_icons :/icons/menu/mn${n}.svg icons/menu/mn${n}.svg 18)
+endforeach()
+set(drawn_icon_files "")
+foreach(item IN LISTS drawn_icons)
+  if(item MATCHES "^icons/")
+    list(APPEND drawn_icon_files ${PROJECT_SOURCE_DIR}/resources/${item})
+  endif()
+endforeach()
+set(drawn_icons_table ${PROJECT_BINARY_DIR}/generated/drawn_icons_table.cpp)
+add_custom_command(OUTPUT ${drawn_icons_table}
+  COMMAND tarvenix_draw_icons ${drawn_icons_table} ${drawn_icons}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/resources
+  DEPENDS tarvenix_draw_icons ${drawn_icon_files}
+  COMMENT "Drawing the SVG pictures at the window's sizes"
+  VERBATIM)
+target_sources(tarvenix_artwork PRIVATE ${drawn_icons_table})
+target_include_directories(tarvenix_artwork PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tarvenix_artwork PRIVATE Qt6::Gui)
+
 add_subdirectory(widgets)
 add_subdirectory(lang)
 add_subdirectory(banners)

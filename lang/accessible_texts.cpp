@@ -25,8 +25,9 @@ void NameToolBarButtons(QWidget& window) {
 }  // namespace
 
 void ApplyAccessibleTexts(QWidget& window, LanguageIndex language) {
+  const ComponentIndex components(window);
   for (const AccessibleText& text : TextsOf(language).accessible) {
-    auto* widget = qobject_cast<QWidget*>(FindComponent(window, QString::fromUtf8(text.component)));
+    auto* widget = qobject_cast<QWidget*>(components.find(QString::fromUtf8(text.component)));
     if (widget == nullptr) continue;
     widget->setAccessibleName(QString::fromUtf8(text.name));
     widget->setAccessibleDescription(QString::fromUtf8(text.description));

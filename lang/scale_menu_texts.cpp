@@ -33,15 +33,16 @@ QString ScaleItemCaption(const NamedScale& scale) {
 
 void ApplyScaleMenuTexts(QWidget& window, LanguageIndex language) {
   const ScaleMenuTexts& texts = TextsOf(language).scaleMenu;
-  SetTexts(FindComponent(window, QLatin1String(kScaleMenu)), texts.title);
+  const ComponentIndex components(window);
+  SetTexts(components.find(QLatin1String(kScaleMenu)), texts.title);
   for (std::size_t family = 0; family < kScaleFamilyMenus.size(); ++family) {
-    SetTexts(FindComponent(window, QLatin1String(kScaleFamilyMenus[family])), texts.families[family]);
+    SetTexts(components.find(QLatin1String(kScaleFamilyMenus[family])), texts.families[family]);
   }
-  SetTexts(FindComponent(window, QLatin1String(kReverseRatioItem)), texts.reverse);
+  SetTexts(components.find(QLatin1String(kReverseRatioItem)), texts.reverse);
   const QString scaleHint = QString::fromUtf8(texts.scaleHint);
   for (std::size_t row = 0; row < NamedScales.size(); ++row) {
     const NamedScale& scale = NamedScales[row];
-    SetTexts(FindComponent(window, ScaleItemName(row)), ScaleItemCaption(scale),
+    SetTexts(components.find(ScaleItemName(row)), ScaleItemCaption(scale),
              scaleHint.arg(scale.numerator).arg(scale.denominator));
   }
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
 
 #include "lang/translation_table.h"
 #include "widgets/component_lookup.h"
@@ -33,15 +34,18 @@ Translator::Translator(QWidget& window, const QString& languageName)
 void Translator::applyLanguage(LanguageIndex language) {
   const auto& row = TranslationTable.at(language);
   window_.setWindowTitle(QString::fromStdString(row.front()));
-  for (std::size_t i = 1; i < row.size(); ++i) applyEntry(QString::fromStdString(row[i]));
+  const ComponentIndex components(window_);
+  for (std::size_t i = 1; i < row.size(); ++i) applyEntry(QString::fromStdString(row[i]), components);
 }
 
-void Translator::applyEntry(QString entry) {
+void Translator::applyEntry(QString entry) { applyEntry(std::move(entry), ComponentIndex(window_)); }
+
+void Translator::applyEntry(QString entry, const ComponentIndex& components) {
   const QString kind = SplitOff(entry, u':');
   const QString name = SplitOff(entry, u'=');
   const QString& value = entry;
   if (name.isEmpty() || value.isEmpty()) return;
-  QObject* component = FindComponent(window_, name);
+  QObject* component = components.find(name);
   if (component == nullptr) return;
   for (const EntryKind& k : kEntryKinds) {
     if (kind == k.letter) {

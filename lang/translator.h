@@ -13,6 +13,8 @@ class QWidget;
 
 namespace tarvenix {
 
+class ComponentIndex;
+
 // The part of `text` before the first `separator`; `text` keeps the part
 // after it. Without a separator the head is the whole text and `text`
 // becomes empty.
@@ -35,6 +37,8 @@ class Translator {
   void setLanguageName(const QString& name) { languageName_ = name; }
 
  private:
+  void applyEntry(QString entry, const ComponentIndex& components);
+
   QWidget& window_;
   QString languageName_;
 };

@@ -7,6 +7,12 @@ namespace {
 
 char16_t FoldAsciiCase(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
+QString FoldedName(const QString& name) {
+  QString folded = name;
+  for (QChar& c : folded) c = QChar(FoldAsciiCase(c.unicode()));
+  return folded;
+}
+
 }  // namespace
 
 bool SameComponentName(const QString& a, const QString& b) {
@@ -24,5 +30,17 @@ QObject* FindComponent(const QObject& owner, const QString& name) {
   }
   return nullptr;
 }
+
+ComponentIndex::ComponentIndex(const QObject& owner) { add(owner); }
+
+void ComponentIndex::add(const QObject& owner) {
+  for (QObject* child : owner.children()) {
+    const QString name = FoldedName(child->objectName());
+    if (!name.isEmpty() && !byName_.contains(name)) byName_.insert(name, child);
+    add(*child);
+  }
+}
+
+QObject* ComponentIndex::find(const QString& name) const { return byName_.value(FoldedName(name), nullptr); }
 
 }  // namespace tarvenix

@@ -2,6 +2,7 @@
 #pragma once
 // Finding a component of a window by its name.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,20 @@ bool SameComponentName(const QString& a, const QString& b);
 // order the window built them: each object before its children, siblings in
 // the order they were added.
 QObject* FindComponent(const QObject& owner, const QString& name);
+
+// Every named component under an owner, looked up by name as FindComponent
+// does (the first in depth-first order wins, letters in any case), for code
+// that looks up many names at once. Holds the components as they were when it
+// was made.
+class ComponentIndex {
+ public:
+  explicit ComponentIndex(const QObject& owner);
+  QObject* find(const QString& name) const;
+
+ private:
+  void add(const QObject& owner);
+  QHash<QString, QObject*> byName_;
+};
 
 // The same, as a `Component`: nullptr when there is none of that name or it
 // is of another kind.

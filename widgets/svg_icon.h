@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Icons drawn from the program's SVG pictures at the sizes the window shows
-// them, by Qt's SVG renderer directly. A QIcon made from an SVG file name
-// loads Qt's SVG icon-engine plugin first, a cost at start-up that pictures
-// of known sizes do not need.
+// Icons of the program's SVG pictures at the sizes the window shows them:
+// drawn when the program was built where that size was (drawn_icons.h), else
+// by Qt's SVG renderer directly. A QIcon made from an SVG file name loads
+// Qt's SVG icon-engine plugin first, a cost at start-up that pictures of
+// known sizes do not need.
 
 #include <QIcon>
 #include <QString>
@@ -14,5 +15,9 @@ namespace tarvenix {
 // The picture at `resource` as an icon with one pixmap per size (logical
 // pixels, each drawn for the screen's device pixel ratio).
 QIcon SvgIcon(const QString& resource, std::initializer_list<int> sizes);
+
+// How many pictures this process has drawn from SVG files itself, rather
+// than taken as drawn when the program was built.
+int SvgPicturesDrawnNow();
 
 }  // namespace tarvenix

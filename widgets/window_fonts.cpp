@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/window_fonts.h"
 
+#include <QGuiApplication>
+
 namespace tarvenix {
 
 namespace {
@@ -25,5 +27,11 @@ QFont ClassicSansFont(int pixelSize, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+ApplicationFontScope::ApplicationFontScope(const QFont& font) : before_(QGuiApplication::font()) {
+  QGuiApplication::setFont(font);
+}
+
+ApplicationFontScope::~ApplicationFontScope() { QGuiApplication::setFont(before_); }
 
 }  // namespace tarvenix

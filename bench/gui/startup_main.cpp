@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   tarvenix::StartupProbe probe;
   QApplication application(argc, argv);
-  tarvenix::NameApplication();
+  tarvenix::PrepareApplication();
   tarvenix::ProgramWindows windows;
   probe.watch(windows.mainWindow());
   windows.mainWindow().show();

@@ -152,5 +152,23 @@ TEST_F(BannerStoreTest, IsAHiddenWindowHoldingEachPictureInAControlOfItsSize) {
   }
 }
 
+bool LoadedImagePlugin(const char* name) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/imageformats/") + name);
+}
+
+// The banner shown first is a PNG, which Qt reads itself: showing it loads no
+// image plugin; the JPEG banner loads the JPEG plugin and no other.
+TEST_F(BannerStoreTest, DecodingLoadsOnlyThePluginOfThePicturesFormat) {
+  if (LoadedImagePlugin("")) GTEST_SKIP() << "image plugins were loaded by an earlier test of this process";
+  store->picture(1);
+  EXPECT_FALSE(LoadedImagePlugin(""));
+  store->picture(7);
+  EXPECT_TRUE(LoadedImagePlugin("libqjpeg"));
+  for (const char* other : {"libqgif", "libqico", "libqsvg", "libqtiff", "libqwebp"}) {
+    EXPECT_FALSE(LoadedImagePlugin(other)) << other;
+  }
+}
+
 }  // namespace
 }  // namespace tarvenix::testing

@@ -40,7 +40,7 @@ QPalette DarkPalette() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  tarvenix::NameApplication();
+  tarvenix::PrepareApplication();
   const QStringList options = QApplication::arguments();
   if (options.contains("--dark")) QApplication::setPalette(DarkPalette());
 

@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: save_window_probe NAME COUNT\n");
     return 2;
   }
-  tarvenix::NameApplication();
+  tarvenix::PrepareApplication();
   tarvenix::ProgramWindows windows;
   tarvenix::MainWindow& window = windows.mainWindow();
   window.show();

@@ -12,6 +12,7 @@
 #include "main_window_fixture.h"
 #include "tarvenix_version.h"
 #include "widgets/component_lookup.h"
+#include "widgets/svg_icon.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -38,6 +39,15 @@ TEST_F(StartupTest, ShowsEnglishWithDefaultSettingsAndTheCaretInTheInputList) {
 }
 
 // Name as the translation table and the program know it, and the kind it must be.
+// Every picture of the window, its menus and the about box comes as drawn
+// when the program was built: starting reads no SVG file.
+TEST_F(StartupTest, DrawsNoSvgPictureWhileStarting) {
+  ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
+  EXPECT_EQ(SvgPicturesDrawnNow(), 0);
+  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_FALSE(Named<QAction>("ToolButton1")->icon().isNull());
+}
+
 struct NamedComponent {
   const char* name;
   const char* kind;

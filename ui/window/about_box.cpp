@@ -108,7 +108,6 @@ void AboutBox::buildLink() {
   font.setUnderline(true);
   link_ = NewLabel(panel_, "Copyright", kCopyrightAt, QLatin1String(kMakerHost));
   link_->setFont(font);
-  link_->adjustSize();
   SetColour(*link_, QPalette::WindowText, kNavy);
   link_->setCursor(Qt::PointingHandCursor);
   link_->setToolTip(LinkTooltip());
@@ -144,6 +143,9 @@ void AboutBox::keyPressEvent(QKeyEvent* event) {
 
 void AboutBox::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
+    // Sized only now: the bold face is loaded when the box is first shown,
+    // not while the program starts.
+    link_->adjustSize();
     showDescription();
     ApplyAccessibleTexts(*this, CurrentLanguage);
   }

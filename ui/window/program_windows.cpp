@@ -5,17 +5,21 @@
 
 #include "tarvenix_version.h"
 #include "ui/window/application_title.h"
+#include "widgets/application_style.h"
 
 namespace tarvenix {
 
-void NameApplication() {
+void PrepareApplication() {
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral(TARVENIX_APP_ID));
+  UseApplicationStyle();
 }
 
-ProgramWindows::ProgramWindows() : aboutBox_(&mainWindow_) {
+ProgramWindows::ProgramWindows()
+    : buildingFont_(std::in_place, ClassicSansFont(kWindowFontPixels)), aboutBox_(&mainWindow_) {
   mainWindow_.setBannerStore(&bannerStore_);
   mainWindow_.setAboutBox(&aboutBox_);
+  buildingFont_.reset();
 }
 
 }  // namespace tarvenix

@@ -6,11 +6,15 @@
 #include "banners/banner_store.h"
 #include "ui/window/about_box.h"
 #include "ui/window/main_window.h"
+#include "widgets/window_fonts.h"
+
+#include <optional>
 
 namespace tarvenix {
 
-// The application's name on the taskbar and its desktop entry.
-void NameApplication();
+// The application's name on the taskbar and its desktop entry, and its
+// style. Call it before any window is made.
+void PrepareApplication();
 
 class ProgramWindows {
  public:
@@ -19,6 +23,8 @@ class ProgramWindows {
   MainWindow& mainWindow() { return mainWindow_; }
 
  private:
+  // The windows are built in their own font (ended once they are built).
+  std::optional<ApplicationFontScope> buildingFont_;
   MainWindow mainWindow_;
   BannerStore bannerStore_;
   AboutBox aboutBox_;

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/application_style.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QStyleOption>
+#include <array>
+#include <initializer_list>
+
+namespace tarvenix {
+
+namespace {
+
+// Qt's own pictures of the extension arrows, one file for each size.
+struct ExtensionArrow {
+  QStyle::StandardPixmap standardIcon;
+  bool rightToLeft;
+  const char* prefix;
+  std::initializer_list<int> sizes;
+};
+
+constexpr char kArrowFolder[] = ":/qt-project.org/styles/commonstyle/images/";
+
+const std::array<ExtensionArrow, 4> kExtensionArrows = {{
+    {QStyle::SP_ToolBarHorizontalExtensionButton, false, "toolbar-ext-h-", {8, 16, 32}},
+    {QStyle::SP_ToolBarHorizontalExtensionButton, true, "toolbar-ext-h-rtl-", {8, 16, 32}},
+    {QStyle::SP_ToolBarVerticalExtensionButton, false, "toolbar-ext-v-", {5, 10, 20}},
+    {QStyle::SP_ToolBarVerticalExtensionButton, true, "toolbar-ext-v-", {5, 10, 20}},
+}};
+
+const ExtensionArrow* ArrowFor(QStyle::StandardPixmap standardIcon, bool rightToLeft) {
+  for (const ExtensionArrow& arrow : kExtensionArrows) {
+    if (arrow.standardIcon == standardIcon && arrow.rightToLeft == rightToLeft) return &arrow;
+  }
+  return nullptr;
+}
+
+// The arrow's pictures read as PNG and nothing else; a null icon when one is
+// missing.
+QIcon ArrowIcon(const ExtensionArrow& arrow) {
+  QIcon icon;
+  for (const int size : arrow.sizes) {
+    QImageReader reader(
+        QLatin1String(kArrowFolder) + QLatin1String(arrow.prefix) + QString::number(size) + QLatin1String(".png"),
+        "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
+
+QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                     const QWidget* widget) const {
+  const bool rightToLeft =
+      option != nullptr ? option->direction == Qt::RightToLeft : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  if (const ExtensionArrow* arrow = ArrowFor(standardIcon, rightToLeft)) {
+    QIcon icon = ArrowIcon(*arrow);
+    if (!icon.isNull()) return icon;
+  }
+  return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void UseApplicationStyle() { QApplication::setStyle(new ApplicationStyle); }
+
+}  // namespace tarvenix

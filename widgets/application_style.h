@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The style of the whole program: the platform's own, with the arrows of the
+// menu bar's and the toolbar's extension buttons read as PNG pictures by name.
+// The platform style finds those pictures by asking every image plugin
+// whether it can read them, which loads them all while the window is built.
+
+#include <QProxyStyle>
+
+namespace tarvenix {
+
+class ApplicationStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
+
+// Makes ApplicationStyle the program's style. Call it before any window is
+// made.
+void UseApplicationStyle();
+
+}  // namespace tarvenix
