@@ -30,11 +30,13 @@ const std::array<ExtensionArrow, 4> kExtensionArrows = {{
     {QStyle::SP_ToolBarVerticalExtensionButton, true, "toolbar-ext-v-", {5, 10, 20}},
 }};
 
-const ExtensionArrow* ArrowFor(QStyle::StandardPixmap standardIcon, bool rightToLeft) {
-  for (const ExtensionArrow& arrow : kExtensionArrows) {
-    if (arrow.standardIcon == standardIcon && arrow.rightToLeft == rightToLeft) return &arrow;
+// The index of the arrow in kExtensionArrows, or -1 for another picture.
+int ArrowFor(QStyle::StandardPixmap standardIcon, bool rightToLeft) {
+  for (std::size_t i = 0; i < kExtensionArrows.size(); ++i) {
+    const ExtensionArrow& arrow = kExtensionArrows[i];
+    if (arrow.standardIcon == standardIcon && arrow.rightToLeft == rightToLeft) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
 }
 
 // The arrow's pictures read as PNG and nothing else; a null icon when one is
@@ -59,8 +61,10 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOp
                                      const QWidget* widget) const {
   const bool rightToLeft =
       option != nullptr ? option->direction == Qt::RightToLeft : QGuiApplication::layoutDirection() == Qt::RightToLeft;
-  if (const ExtensionArrow* arrow = ArrowFor(standardIcon, rightToLeft)) {
-    QIcon icon = ArrowIcon(*arrow);
+  static_assert(std::tuple_size_v<decltype(arrows_)> == std::tuple_size_v<decltype(kExtensionArrows)>);
+  if (const int arrow = ArrowFor(standardIcon, rightToLeft); arrow >= 0) {
+    QIcon& icon = arrows_[static_cast<std::size_t>(arrow)];
+    if (icon.isNull()) icon = ArrowIcon(kExtensionArrows[static_cast<std::size_t>(arrow)]);
     if (!icon.isNull()) return icon;
   }
   return QProxyStyle::standardIcon(standardIcon, option, widget);

@@ -5,7 +5,9 @@
 // The platform style finds those pictures by asking every image plugin
 // whether it can read them, which loads them all while the window is built.
 
+#include <QIcon>
 #include <QProxyStyle>
+#include <array>
 
 namespace tarvenix {
 
@@ -15,6 +17,10 @@ class ApplicationStyle : public QProxyStyle {
  public:
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
+
+ private:
+  // Each arrow read once, when first asked for.
+  mutable std::array<QIcon, 4> arrows_;
 };
 
 // Makes ApplicationStyle the program's style. Call it before any window is

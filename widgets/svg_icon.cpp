@@ -2,10 +2,8 @@
 #include "widgets/svg_icon.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
-#include <memory>
+#include <optional>
 
 #include "widgets/drawn_icons.h"
 
@@ -13,16 +11,13 @@ namespace tarvenix {
 
 namespace {
 
-int drawnNow = 0;
+int picturesDrawnNow = 0;
 
-QPixmap Rendered(QSvgRenderer& renderer, int pixels) {
-  QPixmap pixmap(pixels, pixels);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
-  ++drawnNow;
-  return pixmap;
+// Qt's SVG icon engine (a plugin, with the SVG library) is loaded only when a
+// size is needed that was not drawn beforehand.
+QPixmap Rendered(const QIcon& picture, int pixels) {
+  ++picturesDrawnNow;
+  return picture.pixmap(QSize(pixels, pixels), 1.0);
 }
 
 }  // namespace
@@ -31,14 +26,14 @@ QPixmap Rendered(QSvgRenderer& renderer, int pixels) {
 // (another screen scale) is drawn from the SVG file now.
 QIcon SvgIcon(const QString& resource, std::initializer_list<int> sizes) {
   const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-  std::unique_ptr<QSvgRenderer> renderer;
+  std::optional<QIcon> picture;
   QIcon icon;
   for (const int size : sizes) {
     const int pixels = qRound(size * ratio);
     QPixmap pixmap = DrawnPixmap(resource, pixels);
     if (pixmap.isNull()) {
-      if (!renderer) renderer = std::make_unique<QSvgRenderer>(resource);
-      pixmap = Rendered(*renderer, pixels);
+      if (!picture) picture.emplace(resource);
+      pixmap = Rendered(*picture, pixels);
     }
     pixmap.setDevicePixelRatio(ratio);
     icon.addPixmap(pixmap);
@@ -46,6 +41,6 @@ QIcon SvgIcon(const QString& resource, std::initializer_list<int> sizes) {
   return icon;
 }
 
-int SvgPicturesDrawnNow() { return drawnNow; }
+int SvgPicturesDrawnNow() { return picturesDrawnNow; }
 
 }  // namespace tarvenix

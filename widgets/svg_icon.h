@@ -2,9 +2,8 @@
 #pragma once
 // Icons of the program's SVG pictures at the sizes the window shows them:
 // drawn when the program was built where that size was (drawn_icons.h), else
-// by Qt's SVG renderer directly. A QIcon made from an SVG file name loads
-// Qt's SVG icon-engine plugin first, a cost at start-up that pictures of
-// known sizes do not need.
+// by Qt's SVG icon engine, a plugin loaded only then: the window starts
+// without reading an SVG file or loading the SVG library.
 
 #include <QIcon>
 #include <QString>

@@ -33,7 +33,11 @@ class BusyIndicator : public QObject {
   void setProgress(int percent);
 
  private:
-  QProgressBar* progress_;
+  // The bar in the status bar, made the first time a job is busy.
+  QProgressBar& progressBar();
+
+  QStatusBar& bar_;
+  QProgressBar* progress_ = nullptr;
   QList<QAction*> commands_;
   int busyJobs_ = 0;
 };
