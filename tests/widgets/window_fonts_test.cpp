@@ -7,11 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <optional>
 
 namespace tarvenix {
 namespace {
+
+// The classic family where it is installed, else the close one by its own
+// name, so that the face drawn is the one asked for.
+TEST(ClassicSansFont, IsDrawnWithTheFamilyItAsksFor) {
+  const bool classicInstalled =
+      QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive);
+  for (const bool bold : {false, true}) {
+    const QFont font = ClassicSansFont(kListFontPixels, bold);
+    EXPECT_EQ(font.family(), classicInstalled ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(font.pixelSize(), kListFontPixels);
+    EXPECT_EQ(font.bold(), bold);
+    if (QFontDatabase::families().contains(font.family())) EXPECT_EQ(QFontInfo(font).family(), font.family());
+  }
+}
 
 TEST(ApplicationFontScope, LendsTheWindowFontWhileBuildingAndGivesThePlatformFontBack) {
   const QFont platform = QApplication::font();
