@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/program_windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "tarvenix_version.h"
@@ -13,6 +14,9 @@ void PrepareApplication() {
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral(TARVENIX_APP_ID));
   UseApplicationStyle();
+  // The screen-reader bridge starts on the first question asked of it; asked
+  // now, it connects to the session bus while the process is still small.
+  QAccessible::isActive();
 }
 
 ProgramWindows::ProgramWindows()
