@@ -64,7 +64,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& te
   QLabel* label = NewComponent<QLabel>(parent, name);
   label->setText(text);
   label->move(at);
-  label->adjustSize();
   return label;
 }
 
@@ -143,9 +142,9 @@ void AboutBox::keyPressEvent(QKeyEvent* event) {
 
 void AboutBox::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    // Sized only now: the bold face is loaded when the box is first shown,
-    // not while the program starts.
-    link_->adjustSize();
+    // The labels are sized only now: their faces are loaded and their texts
+    // laid out when the box is first shown, not while the program starts.
+    for (QLabel* label : {productName_, version_, link_}) label->adjustSize();
     showDescription();
     ApplyAccessibleTexts(*this, CurrentLanguage);
   }
