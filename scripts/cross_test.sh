@@ -4,20 +4,24 @@
 # (the software extended arithmetic), runs them under qemu-user and compares
 # the tool's output with the x86-64 build's, byte for byte: on the exact
 # model's runs (both must match the model) and on a million random lines under
-# several conversions. Installs what it needs.
-# Usage: scripts/cross_test.sh arm64      (build folder: build-arm64/, or $CROSS_BUILD_DIR;
-#                                          the x86-64 tool: $X86_CALC, else built there too)
+# several conversions. With `core`, builds and runs the core's tests only.
+# Installs what it needs.
+# Usage: scripts/cross_test.sh arm64|armhf|ppc64el [all|core]
+#   (build folder: build-ARCH/, or $CROSS_BUILD_DIR; the x86-64 tool: $X86_CALC, else built there too)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ARCH="${1:-}"
-case "$ARCH" in
-  arm64) TRIPLET=aarch64-linux-gnu QEMU=qemu-aarch64 ;;
-  *)
-    echo "usage: $0 arm64" >&2
-    exit 2
-    ;;
-esac
+PARTS="${2:-all}"
+# Debian's architecture name: the GNU triplet (and toolchain file) and the emulator.
+declare -A TRIPLETS=([arm64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf [ppc64el]=powerpc64le-linux-gnu)
+declare -A EMULATORS=([arm64]=qemu-aarch64 [armhf]=qemu-arm [ppc64el]=qemu-ppc64le)
+if [ -z "$ARCH" ] || [ -z "${TRIPLETS[$ARCH]:-}" ] || { [ "$PARTS" != all ] && [ "$PARTS" != core ]; }; then
+  echo "usage: $0 arm64|armhf|ppc64el [all|core]" >&2
+  exit 2
+fi
+TRIPLET="${TRIPLETS[$ARCH]}"
+QEMU="${EMULATORS[$ARCH]}"
 BUILD="${CROSS_BUILD_DIR:-$ROOT/build-$ARCH}"
 LINES="${CROSS_LINES:-1000000}"
 MODEL_RUNS="${CROSS_MODEL_RUNS:-60}"
@@ -25,7 +29,7 @@ JOBS="$(nproc)"
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
-ensure_packages "${CROSS_PACKAGES[@]}"
+ensure_packages "${CROSS_PACKAGES[@]}" "${CROSS_COMPILER_PACKAGES[$ARCH]}"
 
 # GoogleTest for the target, from Debian's sources.
 GTEST="$BUILD/googletest"
@@ -38,7 +42,16 @@ fi
 cmake -S "$ROOT" -B "$BUILD/target" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/$TRIPLET.cmake" -DTARVENIX_BUILD_GUI=OFF -DTARVENIX_BUILD_BENCH=OFF \
   -DGTest_DIR="$GTEST/prefix/lib/cmake/GTest" >/dev/null
-cmake --build "$BUILD/target" -j "$JOBS" --target core_tests tarvenix-calc
+TARGETS=(core_tests)
+[ "$PARTS" = core ] || TARGETS+=(tarvenix-calc)
+cmake --build "$BUILD/target" -j "$JOBS" --target "${TARGETS[@]}"
+
+echo "== core tests under $QEMU"
+"$QEMU" -L "/usr/$TRIPLET" "$BUILD/target/tests/core_tests" --gtest_brief=1
+if [ "$PARTS" = core ]; then
+  echo "core tests on $ARCH passed"
+  exit 0
+fi
 
 X86_CALC="${X86_CALC:-}"
 if [ -z "$X86_CALC" ]; then
@@ -56,9 +69,6 @@ exec $QEMU -L /usr/$TRIPLET "$BUILD/target/cli/tarvenix-calc" "\$@"
 WRAPPER
 chmod +x "$TARGET_CALC"
 echo "Running on $("$TARGET_CALC" --version | head -n 1) under $QEMU"
-
-echo "== core tests under $QEMU"
-"$QEMU" -L "/usr/$TRIPLET" "$BUILD/target/tests/core_tests" --gtest_brief=1
 
 echo "== the exact model's runs ($MODEL_RUNS), both builds"
 python3 "$ROOT/tests/reference/differential_test.py" "$TARGET_CALC" "$MODEL_RUNS"
