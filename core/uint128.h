@@ -105,9 +105,13 @@ constexpr WideQuotient DivideNarrow(std::uint64_t high, std::uint64_t low, std::
 }
 
 // A 128-bit number divided by a nonzero 64-bit one: quotient and remainder.
+// The top quotient digit of a divisor with its top bit set (the significands'
+// case) is 0 or 1, found without a division.
 constexpr WideQuotient DivideWide(Uint128 dividend, std::uint64_t divisor) {
-  WideQuotient result = DivideNarrow(dividend.high % divisor, dividend.low, divisor);
-  result.quotient.high = dividend.high / divisor;
+  const bool normalised = (divisor >> 63) != 0;
+  const std::uint64_t top = normalised ? (dividend.high >= divisor ? 1 : 0) : dividend.high / divisor;
+  WideQuotient result = DivideNarrow(dividend.high - top * divisor, dividend.low, divisor);
+  result.quotient.high = top;
   return result;
 }
 
