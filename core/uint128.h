@@ -49,21 +49,19 @@ constexpr Uint128 ShiftLeft(Uint128 x, int shift) {
   return {(x.high << shift) | (x.low >> (64 - shift)), x.low << shift};
 }
 
+// x shifted right by 0 to 127 bits.
+constexpr Uint128 ShiftRight(Uint128 x, int shift) {
+  if (shift == 0) return x;
+  if (shift >= 64) return {0, x.high >> (shift - 64)};
+  return {x.high >> shift, (x.low >> shift) | (x.high << (64 - shift))};
+}
+
 // x shifted right by `shift` bits, with any bit shifted out kept in bit 0.
 constexpr Uint128 ShiftRightSticky(Uint128 x, int shift) {
   if (shift <= 0) return x;
   if (shift >= 128) return {0, x != Uint128{} ? 1u : 0u};
-  Uint128 result;
-  bool lost = false;
-  if (shift >= 64) {
-    const int rest = shift - 64;
-    lost = x.low != 0 || (rest != 0 && (x.high << (64 - rest)) != 0);
-    result = {0, rest != 0 ? x.high >> rest : x.high};
-  } else {
-    lost = (x.low << (64 - shift)) != 0;
-    result = {x.high >> shift, (x.low >> shift) | (x.high << (64 - shift))};
-  }
-  result.low |= lost ? 1 : 0;
+  Uint128 result = ShiftRight(x, shift);
+  if (ShiftLeft(result, shift) != x) result.low |= 1;
   return result;
 }
 

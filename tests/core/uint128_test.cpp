@@ -77,6 +77,7 @@ TEST(Uint128, ShiftsAsTheNativeTypeKeepingLostBits) {
       const Native n = ToNative(x);
       for (int shift = 0; shift < 128; ++shift) {
         ASSERT_EQ(ShiftLeft(x, shift), FromNative(n << shift)) << shift;
+        ASSERT_EQ(ShiftRight(x, shift), FromNative(n >> shift)) << shift;
         const Native lost = n & ((Native{1} << shift) - 1);
         ASSERT_EQ(ShiftRightSticky(x, shift), FromNative((n >> shift) | (lost != 0 ? 1 : 0))) << shift;
       }
