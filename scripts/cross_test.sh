@@ -4,7 +4,8 @@
 # (the software extended arithmetic), runs them under qemu-user and compares
 # the tool's output with the x86-64 build's, byte for byte: on the exact
 # model's runs (both must match the model) and on a million random lines under
-# several conversions. With `core`, builds and runs the core's tests only.
+# several conversions; checks the target's readings of units and inch
+# fractions against exact rationals. With `core`, builds and runs the core's tests only.
 # Installs what it needs.
 # Usage: scripts/cross_test.sh arm64|armhf|ppc64el [all|core]
 #   (build folder: build-ARCH/, or $CROSS_BUILD_DIR; the x86-64 tool: $X86_CALC, else built there too)
@@ -73,6 +74,9 @@ echo "Running on $("$TARGET_CALC" --version | head -n 1) under $QEMU"
 echo "== the exact model's runs ($MODEL_RUNS), both builds"
 python3 "$ROOT/tests/reference/differential_test.py" "$TARGET_CALC" "$MODEL_RUNS"
 python3 "$ROOT/tests/reference/differential_test.py" "$X86_CALC" "$MODEL_RUNS"
+
+echo "== the readings of units, inch fractions and CSV against exact rationals ($MODEL_RUNS runs) on $ARCH"
+python3 "$ROOT/tests/reference/reading_test.py" "$TARGET_CALC" "$MODEL_RUNS"
 
 echo "== $LINES random lines, byte for byte against x86-64"
 WORK="$(mktemp -d)"
