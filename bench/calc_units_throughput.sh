@@ -14,16 +14,9 @@ RUNS=5
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-awk -v n="$LINES" 'BEGIN { srand(11); for (i = 0; i < n; i++) {
-  k = i % 8; a = int(rand() * 1000); b = int(rand() * 12); c = 1 + int(rand() * 63)
-  if (k == 0) printf "Hull length: %d.%d m\n", a, int(rand() * 10)
-  else if (k == 1) printf "Mast: %d'"'"' %d\"\n", a % 100, b
-  else if (k == 2) printf "Railing post: %d %d/64\"\n", b, c
-  else if (k == 3) printf "%d/64\"\n", c
-  else if (k == 4) printf "Deck\t%d ft %d-1/2 in\n", a % 50, b
-  else if (k == 5) printf "%d.%02d\n", a, int(rand() * 100)
-  else if (k == 6) printf "Beam: %d.%dmm\n", a, int(rand() * 10)
-  else printf "Stanchion %d: %d.%d cm\n", i % 100, a % 30, int(rand() * 10) } }' > "$WORK/input.txt"
+# shellcheck source=bench/benchmark_lines.sh
+source "$ROOT/bench/benchmark_lines.sh"
+write_unit_lines "$LINES" "$WORK/input.txt"
 cc -O2 -o "$WORK/best_of" "$ROOT/bench/best_of.c"
 
 CALC=("$BUILD_DIR/cli/tarvenix-calc" --read-units --to in --scale 1:72 --jobs 1)

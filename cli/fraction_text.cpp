@@ -27,7 +27,7 @@ constexpr int kMostCountBits = 62;
 // |value| × parts rounded to a whole number, a half away from zero, computed
 // exactly from the value's significand and exponent; nullopt when it is not
 // finite or has kMostCountBits bits or more.
-std::optional<std::uint64_t> RoundedCount(long double value, unsigned parts) {
+std::optional<std::uint64_t> RoundedCount(Extended value, unsigned parts) {
   const ExtendedFields fields = FieldsOf(value);
   if (fields.exponentField == kSpecialExponent) return std::nullopt;
   // value = significand × 2^shift (the smallest values have the exponent of 1)
@@ -58,7 +58,7 @@ bool IsImperial(UnitIndex unit) {
   return unit >= 0 && unit < kUnitCount && kInchesPerUnit[static_cast<std::size_t>(unit)] != 0;
 }
 
-bool AppendFractionText(long double value, UnitIndex unit, unsigned denominator, std::string& out) {
+bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, std::string& out) {
   if (!IsImperial(unit)) return false;
   const auto count = RoundedCount(value, kInchesPerUnit[static_cast<std::size_t>(unit)] * denominator);
   if (!count) return false;

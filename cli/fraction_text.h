@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/extended.h"
 #include "core/units.h"
 
 namespace tarvenix::cli {
@@ -17,7 +18,7 @@ namespace tarvenix::cli {
 // finite and for one of 2^62 or more fractions: those keep their three
 // decimals. `denominator` is a power of two, 2 to 256. The rounding is exact,
 // on the value's own bits.
-bool AppendFractionText(long double value, UnitIndex unit, unsigned denominator, std::string& out);
+bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, std::string& out);
 
 // The unit is written in yards, feet and inches by AppendFractionText.
 bool IsImperial(UnitIndex unit);

@@ -34,7 +34,7 @@ void ReadingConversion::ConvertBlock(std::string_view text, bool reportSkipped, 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     try {
       if (ReadLine(lines[i], rules_, reading)) {
-        const long double converted = conversions_[static_cast<std::size_t>(reading.unit)].Apply(reading.value);
+        const Extended converted = conversions_[static_cast<std::size_t>(reading.unit)].Apply(reading.value);
         writer_.Append(reading, converted, result.out);
       } else if (reportSkipped && !lines[i].empty()) {
         result.skipped.push_back({i, std::string(lines[i])});
@@ -46,9 +46,9 @@ void ReadingConversion::ConvertBlock(std::string_view text, bool reportSkipped, 
   }
 }
 
-void ReadingConversion::AppendLongLine(long double value, std::string& before, std::string& after) const {
+void ReadingConversion::AppendLongLine(Extended value, std::string& before, std::string& after) const {
   FpuScope scope;
-  const long double converted = conversions_[static_cast<std::size_t>(rules_.defaultUnit)].Apply(value);
+  const Extended converted = conversions_[static_cast<std::size_t>(rules_.defaultUnit)].Apply(value);
   writer_.AppendBeforeText({}, before);
   writer_.AppendAfterText(rules_.defaultUnit, false, converted, after);
 }

@@ -32,7 +32,7 @@ class ReadingConversion {
   // A plain number line too long to hold, in the default unit: what its
   // result line holds before and after the line's text. Throws Error on a
   // floating-point fault.
-  void AppendLongLine(long double value, std::string& before, std::string& after) const;
+  void AppendLongLine(Extended value, std::string& before, std::string& after) const;
   bool WritesLineText() const { return writer_.WritesText(); }
 
  private:

@@ -29,7 +29,7 @@ std::string ResultWriter::Header() const {
   return row;
 }
 
-void ResultWriter::Append(const LineReading& reading, long double result, std::string& out) const {
+void ResultWriter::Append(const LineReading& reading, Extended result, std::string& out) const {
   AppendBeforeText(reading.label, out);
   if (Csv(options_)) {
     AppendCsvField(reading.written, out);
@@ -47,7 +47,7 @@ void ResultWriter::AppendBeforeText(std::string_view label, std::string& out) co
   out.push_back(',');
 }
 
-void ResultWriter::AppendAfterText(UnitIndex unit, bool unitWritten, long double result, std::string& out) const {
+void ResultWriter::AppendAfterText(UnitIndex unit, bool unitWritten, Extended result, std::string& out) const {
   if (options_.valuesOnly) {
     AppendFixed3(result, out);
     out.push_back('\n');
@@ -71,7 +71,7 @@ void ResultWriter::AppendAfterText(UnitIndex unit, bool unitWritten, long double
 }
 
 // "66 1/2 in" with a fraction, else "66.500 in".
-void ResultWriter::AppendResultText(long double result, std::string& out) const {
+void ResultWriter::AppendResultText(Extended result, std::string& out) const {
   if (options_.fraction != 0 && AppendFractionText(result, options_.to, options_.fraction, out)) return;
   AppendFixed3(result, out);
   out.push_back(' ');

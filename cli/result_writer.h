@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "cli/unit_reading.h"
+#include "core/extended.h"
 #include "core/units.h"
 
 namespace tarvenix::cli {
@@ -23,17 +24,17 @@ class ResultWriter {
 
   // Appends the result line of `reading` converted to `result`. Call inside an
   // FpuScope.
-  void Append(const LineReading& reading, long double result, std::string& out) const;
+  void Append(const LineReading& reading, Extended result, std::string& out) const;
 
   // The same in three pieces, for a plain number line written as it streams
   // past: what comes before the line's text, whether the text is written at
   // all, and the rest for a value in the default unit.
   void AppendBeforeText(std::string_view label, std::string& out) const;
   bool WritesText() const { return !options_.valuesOnly; }
-  void AppendAfterText(UnitIndex unit, bool unitWritten, long double result, std::string& out) const;
+  void AppendAfterText(UnitIndex unit, bool unitWritten, Extended result, std::string& out) const;
 
  private:
-  void AppendResultText(long double result, std::string& out) const;
+  void AppendResultText(Extended result, std::string& out) const;
 
   const Options& options_;
   std::string ratioText_;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr UnitIndex kInch = 3;
 constexpr UnitIndex kFoot = 4;
-constexpr long double kInchesPerFoot = 12.0L;
+constexpr Extended kInchesPerFoot = 12;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -131,29 +131,29 @@ class ValueScanner {
   std::size_t pos_ = 0;
 };
 
-long double NumberOf(std::string_view digits) {
-  long double value = 0.0L;
+Extended NumberOf(std::string_view digits) {
+  Extended value{};
   ParseDecimalInScope(digits, value);  // the scanner only hands over numbers
   return value;
 }
 
 // feet × 12, + inches, + numerator ÷ denominator, each rounded once; false
 // for a zero denominator.
-bool Total(const Amount* feet, const Amount& amount, long double& total) {
+bool Total(const Amount* feet, const Amount& amount, Extended& total) {
   bool started = false;
   if (feet != nullptr) {
     total = Mul(NumberOf(feet->number), kInchesPerFoot);
     started = true;
   }
   if (!amount.number.empty()) {
-    const long double whole = NumberOf(amount.number);
+    const Extended whole = NumberOf(amount.number);
     total = started ? Add(total, whole) : whole;
     started = true;
   }
   if (!amount.denominator.empty()) {
-    const long double denominator = NumberOf(amount.denominator);
-    if (denominator == 0.0L) return false;
-    const long double part = Div(NumberOf(amount.numerator), denominator);
+    const Extended denominator = NumberOf(amount.denominator);
+    if (denominator == Extended{}) return false;
+    const Extended part = Div(NumberOf(amount.numerator), denominator);
     total = started ? Add(total, part) : part;
   }
   CheckFaults();
@@ -175,7 +175,7 @@ bool ReadNotation(std::string_view text, const ReadingRules& rules, LineReading&
     if (!scanner.AtEnd() || first.denominator.empty()) return false;
     unit = rules.defaultUnit;
   }
-  long double total = 0.0L;
+  Extended total{};
   scanner.SkipBlanks();
   if (*unit == kFoot && !scanner.AtEnd()) {
     Amount inches;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/extended.h"
 #include "core/units.h"
 
 namespace tarvenix::cli {
@@ -25,7 +26,7 @@ struct LineReading {
   std::string_view echo;     // the line as written, without trailing blanks
   UnitIndex unit = 0;        // the unit `value` is in
   bool unitWritten = false;  // the line names its unit
-  long double value = 0.0L;
+  Extended value{};
 };
 
 // Reads one line as the rules allow. Returns false for a line that cannot be

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/soft_extended.h"
 
-#if !defined(__SIZEOF_INT128__)
-#error "the software extended arithmetic needs a 128-bit integer type (a 64-bit target)"
-#endif
+#include "core/uint128.h"
 
 namespace tarvenix::soft {
 
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;
 
 constexpr int kBias = SoftExtended::kBias;
 constexpr int kSpecialField = 0x7FFF;
@@ -92,30 +88,17 @@ bool AnyUnsupported(const Unpacked& a, const Unpacked& b) {
   return a.kind == Kind::kUnsupported || b.kind == Kind::kUnsupported;
 }
 
-int LeadingZeros(Wide x) {
-  const auto high = static_cast<std::uint64_t>(x >> 64);
-  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
-}
-
-// x shifted right by `shift` bits, with any bit shifted out kept in bit 0.
-Wide ShiftRightSticky(Wide x, int shift) {
-  if (shift <= 0) return x;
-  if (shift >= 128) return x != 0 ? 1 : 0;
-  const Wide lost = x & ((Wide{1} << shift) - 1);
-  return (x >> shift) | (lost != 0 ? 1 : 0);
-}
-
 // Rounds wide * 2^(exponent - 127) (bit 127 of wide set; bit 0 may stand for
 // any bits below it) to the extended format: ties to even, denormal below the
 // normal range, infinity with the overflow flag above it.
-SoftExtended Round(bool negative, int exponent, Wide wide) {
+SoftExtended Round(bool negative, int exponent, Uint128 wide) {
   int field = exponent + kBias;
   if (field <= 0) {
     wide = ShiftRightSticky(wide, 1 - field);
     field = 0;
   }
-  auto significand = static_cast<std::uint64_t>(wide >> 64);
-  const auto rest = static_cast<std::uint64_t>(wide);
+  std::uint64_t significand = wide.high;
+  const std::uint64_t rest = wide.low;
   if (rest > kIntegerBit || (rest == kIntegerBit && (significand & 1) != 0)) {
     if (++significand == 0) {
       significand = kIntegerBit;
@@ -145,10 +128,10 @@ SoftExtended Mul(SoftExtended a, SoftExtended b) {
     return ua.kind == Kind::kZero || ub.kind == Kind::kZero ? Invalid() : Infinity(negative);
   }
   if (ua.kind == Kind::kZero || ub.kind == Kind::kZero) return Zero(negative);
-  Wide product = static_cast<Wide>(ua.significand) * ub.significand;  // in [2^126, 2^128)
+  Uint128 product = MulWide(ua.significand, ub.significand);  // in [2^126, 2^128)
   int exponent = ua.exponent + ub.exponent + 1;
-  if ((product >> 127) == 0) {
-    product <<= 1;
+  if ((product.high >> 63) == 0) {
+    product = ShiftLeft(product, 1);
     --exponent;
   }
   return Round(negative, exponent, product);
@@ -170,20 +153,18 @@ SoftExtended Div(SoftExtended a, SoftExtended b) {
   if (ua.kind == Kind::kZero) return Zero(negative);
   // The quotient of the significands times 2^64, in (2^63, 2^65), and what
   // remains of the dividend.
-  const Wide dividend = static_cast<Wide>(ua.significand) << 64;
-  const Wide quotient = dividend / ub.significand;
-  const auto remainder = static_cast<std::uint64_t>(dividend % ub.significand);
+  const auto [quotient, remainder] = DivideWide({ua.significand, 0}, ub.significand);
   const int top = 127 - LeadingZeros(quotient);  // 63 or 64
-  Wide wide = quotient << (127 - top);
+  Uint128 wide = ShiftLeft(quotient, 127 - top);
   if (top == 63) {
     // One more quotient bit, for the rounding: twice the remainder against
     // the divisor.
     const bool half = remainder >= ub.significand - remainder;
     const std::uint64_t rest = half ? remainder - (ub.significand - remainder) : remainder + remainder;
-    wide |= static_cast<Wide>(half) << 63;
-    wide |= rest != 0 ? 1 : 0;
+    wide.low |= static_cast<std::uint64_t>(half) << 63;
+    wide.low |= rest != 0 ? 1 : 0;
   } else {
-    wide |= remainder != 0 ? 1 : 0;
+    wide.low |= remainder != 0 ? 1 : 0;
   }
   return Round(negative, top + ua.exponent - ub.exponent - 64, wide);
 }
@@ -205,12 +186,12 @@ SoftExtended Add(SoftExtended a, SoftExtended b) {
   const Unpacked& small = aLarger ? ub : ua;
   // The larger significand in bits 126..63: room for a carry above and for
   // guard bits below.
-  const Wide x = static_cast<Wide>(large.significand) << 63;
-  const Wide y = ShiftRightSticky(static_cast<Wide>(small.significand) << 63, large.exponent - small.exponent);
-  Wide sum = large.negative == small.negative ? x + y : x - y;
-  if (sum == 0) return Zero(false);  // x - x is +0 when rounding to nearest
+  const Uint128 x = ShiftLeft({0, large.significand}, 63);
+  const Uint128 y = ShiftRightSticky(ShiftLeft({0, small.significand}, 63), large.exponent - small.exponent);
+  Uint128 sum = large.negative == small.negative ? AddWide(x, y) : SubtractWide(x, y);
+  if (sum == Uint128{}) return Zero(false);  // x - x is +0 when rounding to nearest
   const int shift = LeadingZeros(sum);
-  sum <<= shift;
+  sum = ShiftLeft(sum, shift);
   return Round(large.negative, large.exponent + 1 - shift, sum);
 }
 

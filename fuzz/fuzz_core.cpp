@@ -94,7 +94,7 @@ void CheckLongLine(std::string_view text, std::size_t piece, const tarvenix::Cal
 
   std::string streamed;
   try {
-    long double value;
+    tarvenix::Extended value;
     if (!stream.Finish(value)) {
       streamed = "skipped";
     } else {

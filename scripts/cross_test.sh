@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core, the tool and the core's tests for another processor
-# (the software extended arithmetic), runs them under qemu-user and compares
-# the tool's output with the x86-64 build's, byte for byte: on the exact
-# model's runs (both must match the model) and on a million random lines under
-# several conversions. Installs what it needs.
-# Usage: scripts/cross_test.sh arm64      (build folder: build-arm64/, or $CROSS_BUILD_DIR;
-#                                          the x86-64 tool: $X86_CALC, else built there too)
+# (the software extended arithmetic; on i386 the x87 unit), runs them under
+# qemu-user and compares the tool's output with the x86-64 build's, byte for
+# byte: on the exact model's runs (both must match the model) and on a million
+# random lines under several conversions; checks the target's readings of
+# units and inch fractions against exact rationals. With `core`, builds and
+# runs the core's tests only. Installs what it needs.
+# Usage: scripts/cross_test.sh arm64|armhf|ppc64el|i386 [all|core]
+#   (build folder: build-ARCH/, or $CROSS_BUILD_DIR; the x86-64 tool: $X86_CALC, else built there too)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ARCH="${1:-}"
-case "$ARCH" in
-  arm64) TRIPLET=aarch64-linux-gnu QEMU=qemu-aarch64 ;;
-  *)
-    echo "usage: $0 arm64" >&2
-    exit 2
-    ;;
-esac
+PARTS="${2:-all}"
+# Debian's architecture name: the GNU triplet (and toolchain file) and the emulator.
+declare -A TRIPLETS=([arm64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf [ppc64el]=powerpc64le-linux-gnu
+  [i386]=i686-linux-gnu)
+declare -A EMULATORS=([arm64]=qemu-aarch64 [armhf]=qemu-arm [ppc64el]=qemu-ppc64le [i386]=qemu-i386)
+# Where the x87 unit is there the core uses it, and the software arithmetic
+# (compiled for that processor) is compared with it bit for bit.
+declare -A CORE_TESTS=([arm64]=core_tests [armhf]=core_tests [ppc64el]=core_tests
+  [i386]="core_tests soft_extended_tests")
+if [ -z "$ARCH" ] || [ -z "${TRIPLETS[$ARCH]:-}" ] || { [ "$PARTS" != all ] && [ "$PARTS" != core ]; }; then
+  echo "usage: $0 arm64|armhf|ppc64el|i386 [all|core]" >&2
+  exit 2
+fi
+TRIPLET="${TRIPLETS[$ARCH]}"
+QEMU="${EMULATORS[$ARCH]}"
 BUILD="${CROSS_BUILD_DIR:-$ROOT/build-$ARCH}"
 LINES="${CROSS_LINES:-1000000}"
 MODEL_RUNS="${CROSS_MODEL_RUNS:-60}"
@@ -25,7 +35,7 @@ JOBS="$(nproc)"
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
-ensure_packages "${CROSS_PACKAGES[@]}"
+ensure_packages "${CROSS_PACKAGES[@]}" "${CROSS_COMPILER_PACKAGES[$ARCH]}"
 
 # GoogleTest for the target, from Debian's sources.
 GTEST="$BUILD/googletest"
@@ -38,7 +48,19 @@ fi
 cmake -S "$ROOT" -B "$BUILD/target" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/$TRIPLET.cmake" -DTARVENIX_BUILD_GUI=OFF -DTARVENIX_BUILD_BENCH=OFF \
   -DGTest_DIR="$GTEST/prefix/lib/cmake/GTest" >/dev/null
-cmake --build "$BUILD/target" -j "$JOBS" --target core_tests tarvenix-calc
+read -r -a TESTS <<< "${CORE_TESTS[$ARCH]}"
+TARGETS=("${TESTS[@]}")
+[ "$PARTS" = core ] || TARGETS+=(tarvenix-calc)
+cmake --build "$BUILD/target" -j "$JOBS" --target "${TARGETS[@]}"
+
+for test in "${TESTS[@]}"; do
+  echo "== $test under $QEMU"
+  "$QEMU" -L "/usr/$TRIPLET" "$BUILD/target/tests/$test" --gtest_brief=1
+done
+if [ "$PARTS" = core ]; then
+  echo "core tests on $ARCH passed"
+  exit 0
+fi
 
 X86_CALC="${X86_CALC:-}"
 if [ -z "$X86_CALC" ]; then
@@ -57,12 +79,12 @@ WRAPPER
 chmod +x "$TARGET_CALC"
 echo "Running on $("$TARGET_CALC" --version | head -n 1) under $QEMU"
 
-echo "== core tests under $QEMU"
-"$QEMU" -L "/usr/$TRIPLET" "$BUILD/target/tests/core_tests" --gtest_brief=1
-
 echo "== the exact model's runs ($MODEL_RUNS), both builds"
 python3 "$ROOT/tests/reference/differential_test.py" "$TARGET_CALC" "$MODEL_RUNS"
 python3 "$ROOT/tests/reference/differential_test.py" "$X86_CALC" "$MODEL_RUNS"
+
+echo "== the readings of units, inch fractions and CSV against exact rationals ($MODEL_RUNS runs) on $ARCH"
+python3 "$ROOT/tests/reference/reading_test.py" "$TARGET_CALC" "$MODEL_RUNS"
 
 echo "== $LINES random lines, byte for byte against x86-64"
 WORK="$(mktemp -d)"

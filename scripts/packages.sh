@@ -34,10 +34,17 @@ SCREENSHOT_PACKAGES=(
 FUZZ_PACKAGES=(
   cmake ninja-build clang libclang-rt-14-dev
 )
-# The arm64 cross-build and its run under qemu-user (scripts/cross_test.sh):
-# Debian's cross compiler and its libraries, the emulator, GoogleTest's sources.
+# The cross-builds and their runs under qemu-user (scripts/cross_test.sh):
+# the emulator and GoogleTest's sources, and for each architecture Debian's
+# cross compiler with its libraries.
 CROSS_PACKAGES=(
-  cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user googletest
+  cmake ninja-build python3 qemu-user googletest
+)
+declare -A CROSS_COMPILER_PACKAGES=(
+  [arm64]=g++-aarch64-linux-gnu
+  [armhf]=g++-arm-linux-gnueabihf
+  [ppc64el]=g++-powerpc64le-linux-gnu
+  [i386]=g++-i686-linux-gnu
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

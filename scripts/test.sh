@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test through ctest.
 # Then builds the core, tarvenix-calc and their tests again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs those tests too.
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs those tests too,
+# and last cross-builds them for arm64 and runs them under qemu-user.
 # Usage: scripts/test.sh            (build directories: build/ and build-sanitize/,
 #                                    or $BUILD_DIR and $SANITIZE_BUILD_DIR)
 set -euo pipefail
@@ -34,3 +35,7 @@ cmake -S "$ROOT" -B "$SANITIZE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DTARVENIX_BUILD_GUI=OFF -DTARVENIX_BUILD_TESTS=ON -DTARVENIX_BUILD_BENCH=OFF
 cmake --build "$SANITIZE_BUILD_DIR" -j "$(nproc)"
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$(nproc)"
+
+# The core and the tool built for arm64 (the software extended arithmetic) and
+# run under qemu-user, against the exact model and this build's tool.
+X86_CALC="$BUILD_DIR/cli/tarvenix-calc" CROSS_BUILD_DIR="$BUILD_DIR/cross-arm64" "$ROOT/scripts/cross_test.sh" arm64

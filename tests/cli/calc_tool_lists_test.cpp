@@ -160,10 +160,14 @@ TEST_F(CalcToolLists, ReportsUnreadableLinesWhenStrict) {
 }
 
 TEST_F(CalcToolLists, AFaultEndsTheRunAtItsLine) {
-  const Result overflow = Run({"--read-units", "--no-header"}, "1 m\n1e5000 ft\n2 m\n");
-  EXPECT_EQ(overflow.status, 1);
-  EXPECT_EQ(overflow.out, "1 m = 1000.000 mm\n");
-  EXPECT_EQ(overflow.err, "tarvenix-calc: Floating point overflow.\n");
+  // Beyond the extended range while reading the number, multiplying the feet
+  // by 12, adding the inches.
+  for (const char* line : {"1e5000 ft", "1e4932' 0\"", "-9e4930 ft 1.18e4932 in"}) {
+    const Result overflow = Run({"--read-units", "--no-header"}, std::string("1 m\n") + line + "\n2 m\n");
+    EXPECT_EQ(overflow.status, 1) << line;
+    EXPECT_EQ(overflow.out, "1 m = 1000.000 mm\n") << line;
+    EXPECT_EQ(overflow.err, "tarvenix-calc: Floating point overflow.\n") << line;
+  }
   const Result zero = Run({"--read-units", "--scale", "1:0", "--format", "csv"}, "1 m\n");
   EXPECT_EQ(zero.status, 1);
   EXPECT_EQ(zero.out, "ratio,label,input,input unit,result,result unit\r\n");

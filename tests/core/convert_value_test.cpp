@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <cstring>
-#include <limits>
 #include <string>
-#include <tuple>
 
 #include "core/error.h"
 #include "core/extended.h"
-#include "tests/core/long_double_values.h"
+#include "tests/core/extended_values.h"
 
 namespace tarvenix {
 namespace {
@@ -23,7 +20,7 @@ struct ConversionCase {
   UnitIndex output;
   std::int32_t numerator;
   std::int32_t denominator;
-  long double value;
+  const char* value;
   const char* text;
 };
 
@@ -33,36 +30,34 @@ class ConvertValueCases : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConvertValueCases, GivesTheText) {
   const ConversionCase& c = GetParam();
-  EXPECT_EQ(ConvertValue(c.input, c.output, c.numerator, c.denominator, FromLongDouble(c.value)), c.text);
+  EXPECT_EQ(ConvertValue(c.input, c.output, c.numerator, c.denominator, Value(c.value)), c.text);
 }
-
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, ConvertValueCases,
     ::testing::Values(
-        ConversionCase{kIn, kMm, 1, 1, 1, "25.400 mm"}, ConversionCase{kFt, kIn, 1, 1, 1, "12.000 in"},
-        ConversionCase{kYd, kMm, 1, 1, 1, "914.400 mm"}, ConversionCase{kYd, kFt, 1, 1, 1, "3.000 ft"},
-        ConversionCase{kYd, kIn, 1, 1, 1, "36.000 in"}, ConversionCase{kFt, kYd, 1, 1, 3, "1.000 yd"},
-        ConversionCase{kMm, kMm, 1, 50, 5000, "100.000 mm"}, ConversionCase{kMm, kMm, 100, 700, 100, "14.286 mm"},
-        ConversionCase{kM, kCm, 1, 1, 1, "100.000 cm"}, ConversionCase{kMm, kM, 1, 1, 1, "0.001 m"},
-        ConversionCase{kMm, kCm, 1, 1, 250, "25.000 cm"}, ConversionCase{kMm, kCm, 1, 1, 12.5L, "1.250 cm"},
-        ConversionCase{kMm, kMm, 1, 1, 0.0625L, "0.063 mm"}, ConversionCase{kMm, kMm, 1, 1, 0, "0.000 mm"},
-        ConversionCase{kMm, kMm, 1, 1, -0.0L, "-0.000 mm"}, ConversionCase{kMm, kMm, 0, 1, -5, "-0.000 mm"},
-        ConversionCase{kMm, kMm, -5, 1, 2, "-10.000 mm"}, ConversionCase{kMm, kMm, 1, -1, 0, "-0.000 mm"},
-        ConversionCase{kMm, kMm, INT32_MIN, 1, 1, "-2147483648.000 mm"},
+        ConversionCase{kIn, kMm, 1, 1, "1", "25.400 mm"}, ConversionCase{kFt, kIn, 1, 1, "1", "12.000 in"},
+        ConversionCase{kYd, kMm, 1, 1, "1", "914.400 mm"}, ConversionCase{kYd, kFt, 1, 1, "1", "3.000 ft"},
+        ConversionCase{kYd, kIn, 1, 1, "1", "36.000 in"}, ConversionCase{kFt, kYd, 1, 1, "3", "1.000 yd"},
+        ConversionCase{kMm, kMm, 1, 50, "5000", "100.000 mm"}, ConversionCase{kMm, kMm, 100, 700, "100", "14.286 mm"},
+        ConversionCase{kM, kCm, 1, 1, "1", "100.000 cm"}, ConversionCase{kMm, kM, 1, 1, "1", "0.001 m"},
+        ConversionCase{kMm, kCm, 1, 1, "250", "25.000 cm"}, ConversionCase{kMm, kCm, 1, 1, "12.5", "1.250 cm"},
+        ConversionCase{kMm, kMm, 1, 1, "0.0625", "0.063 mm"}, ConversionCase{kMm, kMm, 1, 1, "0", "0.000 mm"},
+        ConversionCase{kMm, kMm, 1, 1, "-0.0", "-0.000 mm"}, ConversionCase{kMm, kMm, 0, 1, "-5", "-0.000 mm"},
+        ConversionCase{kMm, kMm, -5, 1, "2", "-10.000 mm"}, ConversionCase{kMm, kMm, 1, -1, "0", "-0.000 mm"},
+        ConversionCase{kMm, kMm, INT32_MIN, 1, "1", "-2147483648.000 mm"},
         // An input unit outside the catalogue counts as millimetres.
-        ConversionCase{7, kCm, 1, 1, 10, "1.000 cm"}, ConversionCase{-1, kMm, 1, 1, 10, "10.000 mm"},
+        ConversionCase{7, kCm, 1, 1, "10", "1.000 cm"}, ConversionCase{-1, kMm, 1, 1, "10", "10.000 mm"},
         // Infinity passes without a fault, also through a zero denominator.
-        ConversionCase{kFt, kYd, 1, 1, kInf, "+Inf yd"}, ConversionCase{kMm, kMm, 1, 0, kInf, "+Inf mm"},
-        ConversionCase{kMm, kMm, -1, 0, kInf, "-Inf mm"}, ConversionCase{kMm, kMm, 1, 1, -kInf, "-Inf mm"},
-        ConversionCase{kMm, kMm, 1, 1, 1.234e40L, " 1.2E+0040 mm"}));
+        ConversionCase{kFt, kYd, 1, 1, "inf", "+Inf yd"}, ConversionCase{kMm, kMm, 1, 0, "inf", "+Inf mm"},
+        ConversionCase{kMm, kMm, -1, 0, "inf", "-Inf mm"}, ConversionCase{kMm, kMm, 1, 1, "-inf", "-Inf mm"},
+        ConversionCase{kMm, kMm, 1, 1, "1.234e40", " 1.2E+0040 mm"}));
 
 struct FaultCase {
   UnitIndex input;
   std::int32_t numerator;
   std::int32_t denominator;
-  long double value;
+  const char* value;
   const char* text;
 };
 
@@ -73,7 +68,7 @@ class ConvertValueFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(ConvertValueFaults, RaisesTheFault) {
   const FaultCase& c = GetParam();
   try {
-    ConvertValue(c.input, kMm, c.numerator, c.denominator, FromLongDouble(c.value));
+    ConvertValue(c.input, kMm, c.numerator, c.denominator, Value(c.value));
     FAIL() << "no fault";
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), c.text);
@@ -81,19 +76,14 @@ TEST_P(ConvertValueFaults, RaisesTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ConvertValueFaults,
-                         ::testing::Values(FaultCase{kMm, 1, 0, 5, "Floating point division by zero"},
-                                           FaultCase{kMm, 1, 0, 0, "Invalid floating point operation"},
-                                           FaultCase{kMm, 0, 0, 5, "Invalid floating point operation"},
-                                           FaultCase{kMm, 0, 1, kInf, "Invalid floating point operation"},
-                                           FaultCase{kYd, 1, 1, 1e4931L, "Floating point overflow"},
-                                           FaultCase{kMm, 1000, 1, 0x1.fffffffffffffffep16383L,
+                         ::testing::Values(FaultCase{kMm, 1, 0, "5", "Floating point division by zero"},
+                                           FaultCase{kMm, 1, 0, "0", "Invalid floating point operation"},
+                                           FaultCase{kMm, 0, 0, "5", "Invalid floating point operation"},
+                                           FaultCase{kMm, 0, 1, "inf", "Invalid floating point operation"},
+                                           FaultCase{kYd, 1, 1, "1e4931", "Floating point overflow"},
+                                           FaultCase{kMm, 1000, 1, "0x1.fffffffffffffffep16383",
                                                      "Floating point overflow"},
-                                           FaultCase{kMm, 1, 0, 0x1p-16445L, "Floating point division by zero"}));
-
-std::tuple<bool, int, std::uint64_t> BitsOf(Extended x) {
-  const ExtendedFields fields = FieldsOf(x);
-  return {fields.negative, fields.exponentField, fields.significand};
-}
+                                           FaultCase{kMm, 1, 0, "0x1p-16445", "Floating point division by zero"}));
 
 // The foot's factor is one unit in the last place above 1/304.8: converting
 // one millimetre exposes its exact bits.
@@ -108,9 +98,9 @@ TEST(ConvertValue, UsesTheFactorsBitForBit) {
 }
 
 TEST(ConvertValue, EndsInTheOutputUnitsAbbreviation) {
-  EXPECT_EQ(ConvertValue(kMm, kYd, 1, 1, FromLongDouble(914.4L)), "1.000 yd");
+  EXPECT_EQ(ConvertValue(kMm, kYd, 1, 1, Decimal("914.4")), "1.000 yd");
   for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-    EXPECT_EQ(ConvertValue(unit, unit, 1, 1, FromLongDouble(2.0L)),
+    EXPECT_EQ(ConvertValue(unit, unit, 1, 1, Extended(2)),
               "2.000 " + std::string(kUnits[static_cast<std::size_t>(unit)].abbreviation));
   }
 }

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstdint>
 #include <random>
 #include <string>
 
 #include "core/error.h"
-#include "tests/core/long_double_values.h"
+#include "tests/core/extended_values.h"
 
 namespace tarvenix {
 namespace {
@@ -45,9 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"1.0", std::nullopt}, IntegerCase{"+-5", std::nullopt},
                       IntegerCase{"$G", std::nullopt}, IntegerCase{"12a", std::nullopt}));
 
+// The expected values exactly: integers, hexadecimal floating point, "inf".
 struct DecimalCase {
   const char* text;
-  long double value;
+  const char* value;
 };
 
 void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.text; }
@@ -57,27 +55,24 @@ class ParseDecimalValid : public ::testing::TestWithParam<DecimalCase> {};
 TEST_P(ParseDecimalValid, GivesTheValue) {
   const auto value = ParseDecimal(GetParam().text);
   ASSERT_TRUE(value.has_value()) << GetParam().text;
-  EXPECT_EQ(*value, FromLongDouble(GetParam().value)) << GetParam().text;
-  EXPECT_EQ(Examine(*value).Negative(), std::signbit(GetParam().value)) << GetParam().text;
+  EXPECT_EQ(BitsOf(*value), BitsOf(Exact(GetParam().value))) << GetParam().text;
 }
-
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseDecimalValid,
-    ::testing::Values(DecimalCase{"5000", 5000.0L}, DecimalCase{"12.5", 12.5L}, DecimalCase{"5.", 5.0L},
-                      DecimalCase{".5", 0.5L}, DecimalCase{".", 0.0L}, DecimalCase{"-.", -0.0L},
-                      DecimalCase{"-0", -0.0L}, DecimalCase{"  +7", 7.0L}, DecimalCase{"E5", 0.0L},
-                      DecimalCase{"1e3", 1000.0L}, DecimalCase{"1E+3", 1000.0L}, DecimalCase{"25e-1", 2.5L},
-                      DecimalCase{"0.1", 0.1L}, DecimalCase{"1e6000", kInf}, DecimalCase{"-1e6000", -kInf},
-                      DecimalCase{"0e6000", kInf}, DecimalCase{"1e5120", kInf}, DecimalCase{"0e5119", 0.0L},
-                      DecimalCase{"1e-5120", 0.0L}, DecimalCase{"-1e-6000", -0.0L},
+    ::testing::Values(DecimalCase{"5000", "5000"}, DecimalCase{"12.5", "0x1.9p3"}, DecimalCase{"5.", "5"},
+                      DecimalCase{".5", "0x1p-1"}, DecimalCase{".", "0"}, DecimalCase{"-.", "-0"},
+                      DecimalCase{"-0", "-0"}, DecimalCase{"  +7", "7"}, DecimalCase{"E5", "0"},
+                      DecimalCase{"1e3", "1000"}, DecimalCase{"1E+3", "1000"}, DecimalCase{"25e-1", "0x1.4p1"},
+                      DecimalCase{"0.1", "0xc.ccccccccccccccdp-7"}, DecimalCase{"1e6000", "inf"},
+                      DecimalCase{"-1e6000", "-inf"}, DecimalCase{"0e6000", "inf"}, DecimalCase{"1e5120", "inf"},
+                      DecimalCase{"0e5119", "0"}, DecimalCase{"1e-5120", "0"}, DecimalCase{"-1e-6000", "-0"},
                       // Exponents beyond 32 bits saturate like the other huge ones.
-                      DecimalCase{"1e2147483648", kInf}, DecimalCase{"1e99999999999999999999999", kInf},
-                      DecimalCase{"1e-99999999999999999999999", 0.0L},
+                      DecimalCase{"1e2147483648", "inf"}, DecimalCase{"1e99999999999999999999999", "inf"},
+                      DecimalCase{"1e-99999999999999999999999", "0"},
                       // 19 digits are exact; from the 20th on each step rounds.
-                      DecimalCase{"18446744073709551615", 18446744073709551615.0L},
-                      DecimalCase{"00000000000000000000000000012", 12.0L}));
+                      DecimalCase{"18446744073709551615", "18446744073709551615"},
+                      DecimalCase{"00000000000000000000000000012", "12"}));
 
 TEST(ParseDecimal, RejectsAnythingButTheNumberForm) {
   for (const char* text :
@@ -99,23 +94,64 @@ TEST(ParseDecimal, RaisesOverflowBeyondTheExtendedRange) {
       EXPECT_STREQ(e.what(), "Floating point overflow");
     }
   }
-  EXPECT_EQ(*ParseDecimal("1e4932"), FromLongDouble(1e4932L));
+  EXPECT_EQ(BitsOf(*ParseDecimal("1e4932")), BitsOf(Exact("0xd.72cb2a95c7ef6cdp+16380")));  // correctly rounded
 }
 
-// With up to 19 digits and at most 27 of them after the point, the value is an
-// exact integer divided once by an exact power of ten: the correctly rounded
-// decimal value, which the C library's strtold also gives.
+// digits / 10^decimals correctly rounded to the extended format (ties to
+// even), by long division in binary: the quotient of digits * 2^kExtra, bit by
+// bit from the top, gives the 64 bits of the significand, the rounding bit and
+// whether anything is left below it.
+Extended CorrectlyRounded(std::uint64_t digits, int decimals) {
+  if (digits == 0) return Exact("0");
+  std::uint64_t divisor = 1;
+  for (int i = 0; i < decimals; ++i) divisor *= 10;  // at most 10^19
+  constexpr int kExtra = 140;                        // leaves at least 77 quotient bits
+  std::uint64_t remainder = 0;
+  std::uint64_t significand = 0;
+  int taken = 0;
+  int exponent = 0;
+  bool roundBit = false;
+  bool sticky = false;
+  for (int bit = 63 + kExtra; bit >= 0; --bit) {
+    const bool carry = (remainder >> 63) != 0;  // the doubled remainder exceeds 64 bits
+    remainder = (remainder << 1) | (bit >= kExtra ? (digits >> (bit - kExtra)) & 1 : 0);
+    const bool one = carry || remainder >= divisor;
+    if (one) remainder -= divisor;
+    if (taken == 0 && !one) continue;
+    if (taken == 0) exponent = bit - kExtra;
+    if (taken < 64) {
+      significand = (significand << 1) | (one ? 1 : 0);
+    } else if (taken == 64) {
+      roundBit = one;
+    } else {
+      sticky = sticky || one;
+    }
+    ++taken;
+  }
+  sticky = sticky || remainder != 0;
+  if (roundBit && (sticky || (significand & 1) != 0) && ++significand == 0) {
+    significand = std::uint64_t{1} << 63;
+    ++exponent;
+  }
+  return FromFields(false, exponent + kExponentBias, significand);
+}
+
+// With up to 19 digits the value is an exact integer divided once by an exact
+// power of ten: the correctly rounded decimal value.
 TEST(ParseDecimal, MatchesCorrectRoundingForShortNumbers) {
-  std::setlocale(LC_NUMERIC, "C");
   std::mt19937_64 random(20261215);
   for (int i = 0; i < 20000; ++i) {
-    const int digits = 1 + static_cast<int>(random() % 19);
+    const int count = 1 + static_cast<int>(random() % 19);
     std::string text;
-    for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
-    const int point = static_cast<int>(random() % (digits + 1));
+    std::uint64_t digits = 0;
+    for (int d = 0; d < count; ++d) {
+      const int digit = static_cast<int>(random() % 10);
+      text.push_back(static_cast<char>('0' + digit));
+      digits = digits * 10 + static_cast<std::uint64_t>(digit);
+    }
+    const int point = static_cast<int>(random() % (count + 1));
     text.insert(static_cast<std::size_t>(point), ".");
-    const Extended expected = FromLongDouble(std::strtold(text.c_str(), nullptr));
-    EXPECT_EQ(*ParseDecimal(text), expected) << text;
+    EXPECT_EQ(BitsOf(*ParseDecimal(text)), BitsOf(CorrectlyRounded(digits, count - point))) << text;
   }
 }
 
