@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/uint128.h"
 
 namespace tarvenix::cli {
 
@@ -19,8 +20,6 @@ constexpr std::uint64_t kInchesPerFoot = 12;
 constexpr std::uint64_t kInchesPerYard = 36;
 // Inches in one of each unit; 0 for the metric ones.
 constexpr std::array<unsigned, kUnitCount> kInchesPerUnit = {0, 0, 0, 1, kInchesPerFoot, kInchesPerYard};
-// Room for a significand times the parts of a yard (below 2^78).
-__extension__ using Wide = unsigned __int128;
 // Counts of fractions from here on are written with three decimals instead.
 constexpr int kMostCountBits = 62;
 
@@ -32,18 +31,18 @@ std::optional<std::uint64_t> RoundedCount(Extended value, unsigned parts) {
   if (fields.exponentField == kSpecialExponent) return std::nullopt;
   // value = significand × 2^shift (the smallest values have the exponent of 1)
   const int shift = (fields.exponentField == 0 ? 1 : fields.exponentField) - kExponentBias - 63;
-  const Wide scaled = static_cast<Wide>(fields.significand) * parts;  // below 2^78
+  const Uint128 scaled = MulWide(fields.significand, parts);  // below 2^78
   if (shift >= 0) {
-    if (shift >= kMostCountBits || (scaled >> (kMostCountBits - shift)) != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(scaled << shift);
+    if (shift >= kMostCountBits || ShiftRight(scaled, kMostCountBits - shift) != Uint128{}) return std::nullopt;
+    return ShiftLeft(scaled, shift).low;
   }
   const int drop = -shift;
   if (drop >= 127) return 0;  // below a quarter
-  Wide count = scaled >> drop;
-  const Wide rest = scaled - (count << drop);
-  if (rest >= (static_cast<Wide>(1) << (drop - 1))) ++count;
-  if ((count >> kMostCountBits) != 0) return std::nullopt;
-  return static_cast<std::uint64_t>(count);
+  Uint128 count = ShiftRight(scaled, drop);
+  const Uint128 rest = SubtractWide(scaled, ShiftLeft(count, drop));
+  if (rest >= ShiftLeft({0, 1}, drop - 1)) count = AddWide(count, {0, 1});
+  if (ShiftRight(count, kMostCountBits) != Uint128{}) return std::nullopt;
+  return count.low;
 }
 
 void AppendWhole(std::uint64_t number, std::string& out) {

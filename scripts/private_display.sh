@@ -22,7 +22,10 @@ start_xvfb() {
   local size="$1" fifo n
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -r: no key repeats. A check types with xdotool; on a loaded machine the
+  # release of a key can come later than the repeat delay, and the server
+  # would type the key again ("20000" became "200000000000").
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -r 3>"$fifo" >/dev/null 2>&1 &
   PRIVATE_DISPLAY_PID=$!
   n=""
   read -r -t 20 n <"$fifo" || true
