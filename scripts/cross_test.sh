@@ -7,7 +7,7 @@
 # random lines under several conversions; checks the target's readings of
 # units and inch fractions against exact rationals. With `core`, builds and
 # runs the core's tests only. Installs what it needs.
-# Usage: scripts/cross_test.sh arm64|armhf|ppc64el|i386 [all|core]
+# Usage: scripts/cross_test.sh arm64|armhf|ppc64el|s390x|i386 [all|core]
 #   (build folder: build-ARCH/, or $CROSS_BUILD_DIR; the x86-64 tool: $X86_CALC, else built there too)
 set -euo pipefail
 
@@ -16,14 +16,15 @@ ARCH="${1:-}"
 PARTS="${2:-all}"
 # Debian's architecture name: the GNU triplet (and toolchain file) and the emulator.
 declare -A TRIPLETS=([arm64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf [ppc64el]=powerpc64le-linux-gnu
-  [i386]=i686-linux-gnu)
-declare -A EMULATORS=([arm64]=qemu-aarch64 [armhf]=qemu-arm [ppc64el]=qemu-ppc64le [i386]=qemu-i386)
+  [s390x]=s390x-linux-gnu [i386]=i686-linux-gnu)
+declare -A EMULATORS=([arm64]=qemu-aarch64 [armhf]=qemu-arm [ppc64el]=qemu-ppc64le [s390x]=qemu-s390x
+  [i386]=qemu-i386)
 # Where the x87 unit is there the core uses it, and the software arithmetic
 # (compiled for that processor) is compared with it bit for bit.
-declare -A CORE_TESTS=([arm64]=core_tests [armhf]=core_tests [ppc64el]=core_tests
+declare -A CORE_TESTS=([arm64]=core_tests [armhf]=core_tests [ppc64el]=core_tests [s390x]=core_tests
   [i386]="core_tests soft_extended_tests")
 if [ -z "$ARCH" ] || [ -z "${TRIPLETS[$ARCH]:-}" ] || { [ "$PARTS" != all ] && [ "$PARTS" != core ]; }; then
-  echo "usage: $0 arm64|armhf|ppc64el|i386 [all|core]" >&2
+  echo "usage: $0 arm64|armhf|ppc64el|s390x|i386 [all|core]" >&2
   exit 2
 fi
 TRIPLET="${TRIPLETS[$ARCH]}"

@@ -44,6 +44,7 @@ declare -A CROSS_COMPILER_PACKAGES=(
   [arm64]=g++-aarch64-linux-gnu
   [armhf]=g++-arm-linux-gnueabihf
   [ppc64el]=g++-powerpc64le-linux-gnu
+  [s390x]=g++-s390x-linux-gnu
   [i386]=g++-i686-linux-gnu
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
