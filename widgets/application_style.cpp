@@ -70,6 +70,6 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOp
   return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
-void UseApplicationStyle() { QApplication::setStyle(new ApplicationStyle); }
+void UseApplicationStyle() { QApplication::setStyle(new ApplicationStyle(QApplication::style()->name())); }
 
 }  // namespace tarvenix

@@ -15,6 +15,9 @@ class ApplicationStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
+  // Over the style named `key` (QStyleFactory's names).
+  explicit ApplicationStyle(const QString& key) : QProxyStyle(key) {}
+
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 
@@ -23,8 +26,9 @@ class ApplicationStyle : public QProxyStyle {
   mutable std::array<QIcon, 4> arrows_;
 };
 
-// Makes ApplicationStyle the program's style. Call it before any window is
-// made.
+// Makes ApplicationStyle, over the style the application would use (the
+// platform's, or the one chosen with -style or QT_STYLE_OVERRIDE), the
+// program's style. Call it before any window is made.
 void UseApplicationStyle();
 
 }  // namespace tarvenix

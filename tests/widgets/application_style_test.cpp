@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
@@ -37,9 +38,18 @@ TEST(ApplicationStyle, BuildsMenuBarAndToolBarWithoutLoadingImagePlugins) {
   EXPECT_FALSE(ImagePluginsLoaded());
 }
 
+// A style chosen by the user (-style, QT_STYLE_OVERRIDE) stays the one drawn.
+TEST(ApplicationStyle, KeepsTheStyleTheApplicationUses) {
+  QApplication::setStyle(QStringLiteral("Windows"));
+  UseApplicationStyle();
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
+}
+
 TEST(ApplicationStyle, ArrowsAreThePlatformStylesOwn) {
   const std::unique_ptr<QStyle> platform(QStyleFactory::create(QStringLiteral("Fusion")));
-  ApplicationStyle style;
+  ApplicationStyle style(QStringLiteral("Fusion"));
   for (const auto standardIcon :
        {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
