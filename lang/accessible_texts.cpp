@@ -25,7 +25,10 @@ void NameToolBarButtons(QWidget& window) {
 }  // namespace
 
 void ApplyAccessibleTexts(QWidget& window, LanguageIndex language) {
-  const ComponentIndex components(window);
+  ApplyAccessibleTexts(window, language, ComponentIndex(window));
+}
+
+void ApplyAccessibleTexts(QWidget& window, LanguageIndex language, const ComponentIndex& components) {
   for (const AccessibleText& text : TextsOf(language).accessible) {
     auto* widget = qobject_cast<QWidget*>(components.find(QString::fromUtf8(text.component)));
     if (widget == nullptr) continue;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lang/language.h"
+#include "widgets/component_lookup.h"
 
 namespace tarvenix {
 
@@ -27,5 +28,7 @@ using AccessibleTexts = std::array<AccessibleText, kAccessibleTextCount>;
 // description in `language`, and names every toolbar button after its hint.
 // Components the window does not have are skipped.
 void ApplyAccessibleTexts(QWidget& window, LanguageIndex language);
+// The same, finding the components in `components` (an index of `window`).
+void ApplyAccessibleTexts(QWidget& window, LanguageIndex language, const ComponentIndex& components);
 
 }  // namespace tarvenix

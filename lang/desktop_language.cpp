@@ -9,8 +9,9 @@ namespace tarvenix {
 
 void ApplyDesktopLanguage(QWidget& window, LanguageIndex language) {
   UseQtDialogTexts(language);
-  ApplyAccessibleTexts(window, language);
-  ApplyScaleMenuTexts(window, language);
+  const ComponentIndex components(window);
+  ApplyAccessibleTexts(window, language, components);
+  ApplyScaleMenuTexts(components, language);
 }
 
 }  // namespace tarvenix

@@ -31,9 +31,8 @@ QString ScaleItemCaption(const NamedScale& scale) {
   return name + QLatin1String(kBetweenNameAndRatio) + QString::fromUtf8(scale.ratio);
 }
 
-void ApplyScaleMenuTexts(QWidget& window, LanguageIndex language) {
+void ApplyScaleMenuTexts(const ComponentIndex& components, LanguageIndex language) {
   const ScaleMenuTexts& texts = TextsOf(language).scaleMenu;
-  const ComponentIndex components(window);
   SetTexts(components.find(QLatin1String(kScaleMenu)), texts.title);
   for (std::size_t family = 0; family < kScaleFamilyMenus.size(); ++family) {
     SetTexts(components.find(QLatin1String(kScaleFamilyMenus[family])), texts.families[family]);

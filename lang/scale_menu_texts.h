@@ -6,12 +6,12 @@
 // and ratio, which are the same in every language.
 
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <string_view>
 
 #include "core/named_scales.h"
 #include "lang/language.h"
+#include "widgets/component_lookup.h"
 
 namespace tarvenix {
 
@@ -40,8 +40,9 @@ struct ScaleMenuTexts {
   std::string_view scaleHint;  // "%1" and "%2": the numerator and the denominator
 };
 
-// Gives the Scale menu of `window` its texts in `language`. Components the
-// window does not have are skipped.
-void ApplyScaleMenuTexts(QWidget& window, LanguageIndex language);
+// Gives the Scale menu its texts in `language`, finding its components in
+// `components` (an index of the window). Components the window does not have
+// are skipped.
+void ApplyScaleMenuTexts(const ComponentIndex& components, LanguageIndex language);
 
 }  // namespace tarvenix

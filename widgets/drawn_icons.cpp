@@ -2,25 +2,19 @@
 #include "widgets/drawn_icons.h"
 
 #include <QImage>
-#include <vector>
 
 namespace tarvenix {
 
 namespace {
 
-std::vector<DrawnIcon>& Registered() {
-  static std::vector<DrawnIcon> icons;
-  return icons;
-}
+std::span<const DrawnIcon> registered;
 
 }  // namespace
 
-void RegisterDrawnIcons(std::span<const DrawnIcon> icons) {
-  Registered().insert(Registered().end(), icons.begin(), icons.end());
-}
+void RegisterDrawnIcons(std::span<const DrawnIcon> icons) { registered = icons; }
 
 QPixmap DrawnPixmap(const QString& resource, int pixels) {
-  for (const DrawnIcon& icon : Registered()) {
+  for (const DrawnIcon& icon : registered) {
     if (icon.pixels == pixels && resource == QLatin1String(icon.resource)) {
       const QImage image(reinterpret_cast<const uchar*>(icon.argb), pixels, pixels,
                          QImage::Format_ARGB32_Premultiplied);

@@ -17,7 +17,7 @@ struct DrawnIcon {
   const std::uint32_t* argb;
 };
 
-// Called once by the generated tables as the program starts.
+// Called once by the generated table as the program starts.
 void RegisterDrawnIcons(std::span<const DrawnIcon> icons);
 
 // The picture of `resource` drawn beforehand at `pixels` square; a null

@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
-#include <optional>
 
 #include "widgets/drawn_icons.h"
 
@@ -26,14 +25,14 @@ QPixmap Rendered(const QIcon& picture, int pixels) {
 // (another screen scale) is drawn from the SVG file now.
 QIcon SvgIcon(const QString& resource, std::initializer_list<int> sizes) {
   const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-  std::optional<QIcon> picture;
+  QIcon picture;  // the SVG file, opened only for a size not drawn beforehand
   QIcon icon;
   for (const int size : sizes) {
     const int pixels = qRound(size * ratio);
     QPixmap pixmap = DrawnPixmap(resource, pixels);
     if (pixmap.isNull()) {
-      if (!picture) picture.emplace(resource);
-      pixmap = Rendered(*picture, pixels);
+      if (picture.isNull()) picture = QIcon(resource);
+      pixmap = Rendered(picture, pixels);
     }
     pixmap.setDevicePixelRatio(ratio);
     icon.addPixmap(pixmap);
