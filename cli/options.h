@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/units.h"
+#include "notation/output_rules.h"
 
 namespace tarvenix::cli {
 
-enum class OutputFormat { kText, kCsv };
+using notation::OutputFormat;
 
 struct Options {
   UnitIndex from = 0;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/reading_conversion.h"
 
+#include <vector>
+
 #include "core/error.h"
 #include "core/extended.h"
+#include "core/input_lines.h"
 
 namespace tarvenix::cli {
 
@@ -11,18 +14,21 @@ namespace {
 // More than a result adds to its line: the ratio, units, fields, the number.
 constexpr std::size_t kMostAddedPerLine = 96;
 
+notation::ReadingRules ReadingRulesOf(const Options& options) {
+  return {options.from, options.readUnits, options.decimalComma};
+}
+
+notation::OutputRules OutputRulesOf(const Options& options) {
+  return {options.to, options.fraction, options.format, options.valuesOnly, options.noHeader};
+}
+
 std::string RatioText(const Options& options) { return options.numeratorText + " / " + options.denominatorText; }
 
 }  // namespace
 
 ReadingConversion::ReadingConversion(const Options& options, const CalculationRun& run)
-    : rules_{options.from, options.readUnits, options.decimalComma},
-      writer_(options, RatioText(options), run.Header()) {
-  conversions_.reserve(kUnitCount);
-  for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-    conversions_.emplace_back(unit, options.to, run.Numerator(), run.Denominator());
-  }
-}
+    : lines_(ReadingRulesOf(options), OutputRulesOf(options), run.Numerator(), run.Denominator(), RatioText(options),
+             run.Header()) {}
 
 void ReadingConversion::ConvertBlock(std::string_view text, bool reportSkipped, BlockResult& result) const {
   thread_local std::vector<std::string_view> lines;
@@ -30,13 +36,9 @@ void ReadingConversion::ConvertBlock(std::string_view text, bool reportSkipped, 
   result.lineCount = lines.size();
   result.out.reserve(2 * text.size() + kMostAddedPerLine * lines.size());
   FpuScope scope;
-  LineReading reading;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     try {
-      if (ReadLine(lines[i], rules_, reading)) {
-        const Extended converted = conversions_[static_cast<std::size_t>(reading.unit)].Apply(reading.value);
-        writer_.Append(reading, converted, result.out);
-      } else if (reportSkipped && !lines[i].empty()) {
+      if (!lines_.Append(lines[i], result.out) && reportSkipped && !lines[i].empty()) {
         result.skipped.push_back({i, std::string(lines[i])});
       }
     } catch (const Error& e) {
@@ -48,9 +50,7 @@ void ReadingConversion::ConvertBlock(std::string_view text, bool reportSkipped, 
 
 void ReadingConversion::AppendLongLine(Extended value, std::string& before, std::string& after) const {
   FpuScope scope;
-  const Extended converted = conversions_[static_cast<std::size_t>(rules_.defaultUnit)].Apply(value);
-  writer_.AppendBeforeText({}, before);
-  writer_.AppendAfterText(rules_.defaultUnit, false, converted, after);
+  lines_.AppendAround(value, before, after);
 }
 
 }  // namespace tarvenix::cli

@@ -1,29 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run over blocks of lines when the tool reads units or writes anything
-// but the window's result lines: each line read with its own unit (or the
-// default one), converted under the scale exactly as a plain value of that
-// unit, and written as the output options say.
+// but the window's result lines: the tool's options turned into reading and
+// output rules, and each line of a block through the modeller's notation.
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/block_conversion.h"
 #include "cli/options.h"
-#include "cli/result_writer.h"
-#include "cli/unit_reading.h"
 #include "core/calculation_run.h"
-#include "core/convert_value.h"
+#include "notation/line_conversion.h"
 
 namespace tarvenix::cli {
 
 class ReadingConversion {
  public:
-  // `options` must outlive the conversion; the ratio is the run's.
+  // The ratio is the run's.
   ReadingConversion(const Options& options, const CalculationRun& run);
 
-  std::string Header() const { return writer_.Header(); }
+  std::string Header() const { return lines_.Header(); }
 
   // As ConvertBlock: the results of every line of `text` that can be read,
   // the skipped lines, and the fault that ended the block.
@@ -33,12 +29,10 @@ class ReadingConversion {
   // result line holds before and after the line's text. Throws Error on a
   // floating-point fault.
   void AppendLongLine(Extended value, std::string& before, std::string& after) const;
-  bool WritesLineText() const { return writer_.WritesText(); }
+  bool WritesLineText() const { return lines_.WritesLineText(); }
 
  private:
-  ReadingRules rules_;
-  std::vector<Conversion> conversions_;  // from each unit to the output unit
-  ResultWriter writer_;
+  notation::LineConversion lines_;
 };
 
 }  // namespace tarvenix::cli

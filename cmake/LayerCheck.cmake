@@ -2,7 +2,7 @@
 # Runs check_layers.cmake over the source tree when the project is configured,
 # and again before anything builds whenever a source file of a checked folder
 # changes, whichever parts of the project are switched on.
-set(TARVENIX_CHECKED_FOLDERS core cli widgets lang banners ui app)
+set(TARVENIX_CHECKED_FOLDERS core notation cli widgets lang banners ui app)
 set(layer_globs "")
 foreach(folder IN LISTS TARVENIX_CHECKED_FOLDERS)
   list(APPEND layer_globs ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

@@ -3,7 +3,8 @@
 # folder may not use. Usage: cmake -DROOT=<source tree> -P check_layers.cmake
 #
 # The rule book, one line a folder: the folder, then the folders it may
-# include from besides itself. The core stands alone; the tool sits beside it;
+# include from besides itself. The core stands alone; the modeller's notation
+# sits on it, and the tool on both;
 # the window's layers run from widgets/ at the bottom to app/ at the top, each
 # using only the ones below it. Tests, benchmarks and the fuzz target may use
 # anything and are not checked.
@@ -19,12 +20,13 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(rules
   "core:"
-  "cli:core"
+  "notation:core"
+  "cli:core notation"
   "widgets:core"
   "lang:core widgets"
   "banners:core widgets lang"
-  "ui:core widgets lang banners"
-  "app:core widgets lang banners ui")
+  "ui:core notation widgets lang banners"
+  "app:core notation widgets lang banners ui")
 
 set(folders "")
 foreach(rule IN LISTS rules)

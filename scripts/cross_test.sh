@@ -21,8 +21,9 @@ declare -A EMULATORS=([arm64]=qemu-aarch64 [armhf]=qemu-arm [ppc64el]=qemu-ppc64
   [i386]=qemu-i386)
 # Where the x87 unit is there the core uses it, and the software arithmetic
 # (compiled for that processor) is compared with it bit for bit.
-declare -A CORE_TESTS=([arm64]=core_tests [armhf]=core_tests [ppc64el]=core_tests [s390x]=core_tests
-  [i386]="core_tests soft_extended_tests")
+declare -A CORE_TESTS=([arm64]="core_tests notation_tests" [armhf]="core_tests notation_tests"
+  [ppc64el]="core_tests notation_tests" [s390x]="core_tests notation_tests"
+  [i386]="core_tests notation_tests soft_extended_tests")
 if [ -z "$ARCH" ] || [ -z "${TRIPLETS[$ARCH]:-}" ] || { [ "$PARTS" != all ] && [ "$PARTS" != core ]; }; then
   echo "usage: $0 arm64|armhf|ppc64el|s390x|i386 [all|core]" >&2
   exit 2

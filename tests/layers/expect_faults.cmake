@@ -13,7 +13,8 @@ set(expected
   "lang/angled.cpp includes ui/about_box.h (lang/ may not use ui/)"
   "lang/relative.cpp includes ../ui/save_results.h (lang/ may not use ui/)"
   "core/uses_tool.cpp includes cli/options.h (core/ may not use cli/)"
-  "cli/uses_window.cpp includes widgets/save_dialog.h (cli/ may not use widgets/)")
+  "cli/uses_window.cpp includes widgets/save_dialog.h (cli/ may not use widgets/)"
+  "notation/uses_tool.cpp includes cli/options.h (notation/ may not use cli/)")
 foreach(fault IN LISTS expected)
   string(FIND "${out}" "${fault}" at)
   if(at LESS 0)

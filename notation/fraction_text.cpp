@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/fraction_text.h"
+#include "notation/fraction_text.h"
 
 #include <array>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include "core/extended.h"
 #include "core/uint128.h"
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 namespace {
 
@@ -108,4 +108,4 @@ bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, st
   return true;
 }
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/csv_field.h"
+#include "notation/csv_field.h"
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 void AppendCsvField(std::string_view text, std::string& out) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -16,4 +16,4 @@ void AppendCsvField(std::string_view text, std::string& out) {
   out.push_back('"');
 }
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation

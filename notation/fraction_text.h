@@ -8,7 +8,7 @@
 #include "core/extended.h"
 #include "core/units.h"
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 // Appends the text of `value` (in `unit`: in, ft or yd) rounded to the nearest
 // 1/denominator inch, a half away from zero: "3/64 in", "66 1/2 in",
@@ -23,4 +23,4 @@ bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, st
 // The unit is written in yards, feet and inches by AppendFractionText.
 bool IsImperial(UnitIndex unit);
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation

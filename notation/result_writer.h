@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "cli/options.h"
-#include "cli/unit_reading.h"
 #include "core/extended.h"
 #include "core/units.h"
+#include "notation/output_rules.h"
+#include "notation/unit_reading.h"
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 class ResultWriter {
  public:
   // `ratioText` is the ratio as the header shows it ("1 / 700"), `header`
   // the header line without its line break.
-  ResultWriter(const Options& options, std::string ratioText, std::string header);
+  ResultWriter(const OutputRules& rules, std::string ratioText, std::string header);
 
   // What comes before the results: the header line, the CSV header row or
   // nothing.
@@ -30,15 +30,15 @@ class ResultWriter {
   // past: what comes before the line's text, whether the text is written at
   // all, and the rest for a value in the default unit.
   void AppendBeforeText(std::string_view label, std::string& out) const;
-  bool WritesText() const { return !options_.valuesOnly; }
+  bool WritesText() const { return !rules_.valuesOnly; }
   void AppendAfterText(UnitIndex unit, bool unitWritten, Extended result, std::string& out) const;
 
  private:
   void AppendResultText(Extended result, std::string& out) const;
 
-  const Options& options_;
+  OutputRules rules_;
   std::string ratioText_;
   std::string header_;
 };
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation

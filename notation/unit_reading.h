@@ -11,7 +11,7 @@
 #include "core/extended.h"
 #include "core/units.h"
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 struct ReadingRules {
   UnitIndex defaultUnit = 0;  // for a line that names no unit
@@ -37,4 +37,4 @@ struct LineReading {
 // value beyond the extended range.
 bool ReadLine(std::string_view line, const ReadingRules& rules, LineReading& reading);
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation

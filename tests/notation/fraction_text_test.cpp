@@ -2,7 +2,7 @@
 // The fraction text of imperial results, on values that lie exactly where
 // the rounding decides: halves of the finest fraction, and the largest.
 
-#include "cli/fraction_text.h"
+#include "notation/fraction_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using tarvenix::Extended;
 using tarvenix::ExtendedConstant;
 using tarvenix::FpuScope;
 using tarvenix::FromFields;
-using tarvenix::cli::AppendFractionText;
+using tarvenix::notation::AppendFractionText;
 
 constexpr int kInch = 3;
 constexpr int kFoot = 4;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/unit_reading.h"
+#include "notation/unit_reading.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "core/extended.h"
 #include "core/parse_decimal.h"
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 namespace {
 
@@ -238,4 +238,4 @@ bool ReadLine(std::string_view line, const ReadingRules& rules, LineReading& rea
   return ReadNotation(text, rules, reading);
 }
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvenix::cli {
+namespace tarvenix::notation {
 
 // Rows end with CR LF.
 inline constexpr std::string_view kCsvRowEnd = "\r\n";
@@ -14,4 +14,4 @@ inline constexpr std::string_view kCsvRowEnd = "\r\n";
 // double quote doubled, when it holds a comma, a double quote, CR or LF.
 void AppendCsvField(std::string_view text, std::string& out);
 
-}  // namespace tarvenix::cli
+}  // namespace tarvenix::notation
