@@ -6,8 +6,8 @@
 // On x86 processors the x87 unit computes it; elsewhere, or when the build
 // asks for it (TARVENIX_PORTABLE_EXTENDED), the same operations run in
 // software (core/soft_extended.h) and give the same bits. Either way the core
-// holds its values as `Extended` and computes only through Mul, Div, Add and
-// RoundToInt64.
+// holds its values as `Extended` and computes only through Mul, Div, Add,
+// Sqrt and RoundToInt64.
 //
 // The calculator treats invalid operation, division by zero and overflow as
 // faults that end the calculation. They are detected from the sticky flags at

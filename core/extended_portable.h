@@ -55,6 +55,7 @@ using x87::CheckFaults;
 inline Extended Mul(Extended a, Extended b) { return soft::Mul(a, b); }
 inline Extended Div(Extended a, Extended b) { return soft::Div(a, b); }
 inline Extended Add(Extended a, Extended b) { return soft::Add(a, b); }
+inline Extended Sqrt(Extended a) { return soft::Sqrt(a); }
 
 // Rounds to the nearest 64-bit integer, ties to even. |x| must be below 2^63.
 inline std::int64_t RoundToInt64(Extended x) { return soft::RoundToInt64(x); }

@@ -124,6 +124,13 @@ using x87::CheckFaults;
   return r;
 }
 
+// The square root (FSQRT), correctly rounded; a negative value other than -0
+// raises the invalid flag.
+[[gnu::always_inline]] inline long double Sqrt(long double a) {
+  asm volatile("fsqrt" : "+t"(a));
+  return a;
+}
+
 // Rounds to the nearest 64-bit integer, ties to even (the x87 rounding mode of
 // FpuScope). |x| must be below 2^63.
 [[gnu::always_inline]] inline std::int64_t RoundToInt64(long double x) {

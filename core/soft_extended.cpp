@@ -113,6 +113,30 @@ SoftExtended Round(bool negative, int exponent, Uint128 wide) {
   return SoftExtended::FromFields(negative, field, significand);
 }
 
+// The integer square root of a 128-bit number and what remains (the
+// remainder), digit by digit in base 4: exact, no division.
+struct WideRoot {
+  std::uint64_t root;
+  Uint128 remainder;
+};
+
+WideRoot IntegerSquareRoot(Uint128 radicand) {
+  Uint128 rest = radicand;
+  Uint128 root{};                          // the root found so far, shifted as the digits demand
+  Uint128 bit{std::uint64_t{1} << 62, 0};  // 4^63, the highest power of four of the range
+  while (bit != Uint128{}) {
+    const Uint128 trial = AddWide(root, bit);
+    if (rest >= trial) {
+      rest = SubtractWide(rest, trial);
+      root = AddWide(ShiftRight(root, 1), bit);
+    } else {
+      root = ShiftRight(root, 1);
+    }
+    bit = ShiftRight(bit, 2);
+  }
+  return {root.low, rest};
+}
+
 }  // namespace
 
 std::uint16_t Flags() { return gFlags; }
@@ -193,6 +217,38 @@ SoftExtended Add(SoftExtended a, SoftExtended b) {
   const int shift = LeadingZeros(sum);
   sum = ShiftLeft(sum, shift);
   return Round(large.negative, large.exponent + 1 - shift, sum);
+}
+
+SoftExtended Sqrt(SoftExtended a) {
+  const Unpacked u = Unpack(a);
+  switch (u.kind) {
+    case Kind::kUnsupported:
+      return Invalid();
+    case Kind::kNaN:
+      return PropagateNaN(a, u, a, u);
+    case Kind::kZero:
+      return a;  // -0 stays -0, as the x87 unit's FSQRT leaves it
+    case Kind::kInfinite:
+      return u.negative ? Invalid() : a;
+    case Kind::kFinite:
+      break;
+  }
+  if (u.negative) return Invalid();
+  // The value is significand * 2^(exponent - 63). The significand shifted
+  // left by 63 or 64 bits, whichever leaves an even power of two beside it,
+  // is a radicand in [2^126, 2^128) whose root has exactly 64 bits.
+  const int shift = ((u.exponent - 63 - 63) & 1) == 0 ? 63 : 64;
+  const int halfExponent = (u.exponent - 63 - shift) / 2;
+  const auto [root, remainder] = IntegerSquareRoot(ShiftLeft({0, u.significand}, shift));
+  // A root is never exactly halfway between two integers: above the half
+  // when the remainder exceeds the root, below it otherwise.
+  Uint128 wide{root, 0};
+  if (remainder > Uint128{0, root}) {
+    wide.low = kIntegerBit | 1;
+  } else if (remainder != Uint128{}) {
+    wide.low = 1;
+  }
+  return Round(false, halfExponent + 63, wide);
 }
 
 std::int64_t RoundToInt64(SoftExtended x) {

@@ -89,6 +89,9 @@ void SetFlags(std::uint16_t flags);
 SoftExtended Mul(SoftExtended a, SoftExtended b);
 SoftExtended Div(SoftExtended a, SoftExtended b);
 SoftExtended Add(SoftExtended a, SoftExtended b);
+// The square root, correctly rounded as the x87 unit's FSQRT: -0 gives -0,
+// any other negative value (and -infinity) the invalid flag and the NaN.
+SoftExtended Sqrt(SoftExtended a);
 
 // To the nearest integer, ties to even; outside the 64-bit range, and for
 // infinities and NaNs, the integer indefinite (-2^63) with the invalid flag.

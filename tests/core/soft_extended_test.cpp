@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -149,6 +151,143 @@ INSTANTIATE_TEST_SUITE_P(
                       BinaryCase{"Div", [](long double a, long double b) { return Div(a, b); }, soft::Div},
                       BinaryCase{"Add", [](long double a, long double b) { return Add(a, b); }, soft::Add}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The square root against FSQRT: one operand at a time, compared with the
+// same outcome as the binary operations.
+Outcome SqrtOnBoth(SoftExtended a, std::uint16_t& hardwareFlags, Outcome& software) {
+  x87::ClearFlags();
+  const long double hardwareResult = Sqrt(ToHardware(a));
+  const Outcome hardware = OfHardware(hardwareResult, x87::StatusWord());
+  hardwareFlags = hardware.flags;
+  soft::SetFlags(0);
+  const SoftExtended softResult = soft::Sqrt(a);
+  software = OfSoft(softResult, soft::Flags());
+  return hardware;
+}
+
+// Compares the root of every operand `next` gives; returns how many were compared.
+template <typename Next>
+int CompareRoots(int count, Next next) {
+  FpuScope scope;
+  int mismatches = 0;
+  int compared = 0;
+  for (int i = 0; i < count && mismatches < 10; ++i, ++compared) {
+    const SoftExtended a = next(i);
+    std::uint16_t flags = 0;
+    Outcome software{};
+    const Outcome hardware = SqrtOnBoth(a, flags, software);
+    if (!(hardware == software)) {
+      ++mismatches;
+      ADD_FAILURE() << "Sqrt(" << Describe(a) << "): x87 " << ::testing::PrintToString(hardware) << ", software "
+                    << ::testing::PrintToString(software);
+    }
+  }
+  x87::ClearFlags();
+  return compared;
+}
+
+// Random operands of every kind, then the same with the sign cleared, so
+// that most of them have a root.
+TEST(SoftSqrtAgainstHardware, RandomOperands) {
+  Operands operands(0x5157);
+  EXPECT_EQ(CompareRoots(kOperationsPerCase, [&](int) { return operands.Next(); }), kOperationsPerCase);
+  EXPECT_EQ(CompareRoots(kOperationsPerCase,
+                         [&](int) {
+                           const SoftExtended a = operands.Next();
+                           return SoftExtended::FromFields(false, a.ExponentField(), a.Significand());
+                         }),
+            kOperationsPerCase);
+}
+
+// Exact squares: an integer of up to 32 bits squared, at any exponent of
+// either parity, and its neighbours one unit in the last place away.
+TEST(SoftSqrtAgainstHardware, ExactSquaresAndTheirNeighbours) {
+  std::mt19937_64 random(99);
+  const int compared = CompareRoots(1'000'000, [&](int i) {
+    std::uint64_t k = random() >> (32 + random() % 32);
+    if (k == 0) k = 3;
+    const std::uint64_t square = k * k;
+    const int shift = std::countl_zero(square);
+    const std::uint64_t significand = (square << shift) + static_cast<std::uint64_t>(i % 3) - 1;
+    const int field = 2 + static_cast<int>(random() % (kSpecialExponent - 3));
+    return SoftExtended::FromFields(false, field, significand | kIntegerBit);
+  });
+  EXPECT_EQ(compared, 1'000'000);
+}
+
+// Operands whose root lies a hair from halfway between two extended values:
+// the significand 2^63 + 2c + 1 at an even (unbiased) exponent has a root a
+// hair below 2^63 + c + 1/2 (in units of the root's last place), and
+// 2^64 - 2c - 1 at an odd one lies as close below 2^64 - c - 1/2; each with its
+// neighbours.
+TEST(SoftSqrtAgainstHardware, RootsNearlyHalfway) {
+  std::mt19937_64 random(4);
+  const int compared = CompareRoots(1'000'000, [&](int i) {
+    const std::uint64_t c = random() >> (33 + random() % 31);
+    const bool low = (i & 1) == 0;
+    const std::uint64_t near = low ? kIntegerBit + 2 * c + 1 : ~std::uint64_t{0} - 2 * c;
+    const std::uint64_t significand = near + static_cast<std::uint64_t>((i >> 1) % 3) - 1;
+    const int half = 1 + static_cast<int>(random() % (kSpecialExponent / 2 - 2));
+    // The unbiased exponent's parity decides which shift the root takes.
+    const int field = 2 * half + (low ? 1 : 0) + (kExponentBias & 1 ? 0 : 1);
+    return SoftExtended::FromFields(false, field, significand | kIntegerBit);
+  });
+  EXPECT_EQ(compared, 1'000'000);
+}
+
+// The edges, one by one.
+TEST(SoftSqrtAgainstHardware, Edges) {
+  const std::uint64_t quiet = kIntegerBit | (std::uint64_t{1} << 62);
+  const SoftExtended edges[] = {
+      SoftExtended::FromFields(false, 0, 0),                                     // +0
+      SoftExtended::FromFields(true, 0, 0),                                      // -0
+      SoftExtended::FromFields(false, 0, 1),                                     // the smallest denormal
+      SoftExtended::FromFields(false, 0, 2),                                     // an exact square denormal
+      SoftExtended::FromFields(false, 0, 4),                                     // an exact square denormal
+      SoftExtended::FromFields(false, 0, kIntegerBit - 1),                       // the largest denormal
+      SoftExtended::FromFields(false, 0, kIntegerBit),                           // pseudo-denormal
+      SoftExtended::FromFields(true, 0, 1),                                      // a negative denormal
+      SoftExtended::FromFields(false, 1, kIntegerBit),                           // the smallest normal
+      SoftExtended::FromFields(false, kSpecialExponent - 1, ~std::uint64_t{0}),  // the largest
+      SoftExtended::FromFields(false, kSpecialExponent, kIntegerBit),            // +infinity
+      SoftExtended::FromFields(true, kSpecialExponent, kIntegerBit),             // -infinity
+      SoftExtended::FromFields(false, kSpecialExponent, quiet),                  // quiet NaN
+      SoftExtended::FromFields(true, kSpecialExponent, quiet | 12345),           // negative quiet NaN
+      SoftExtended::FromFields(false, kSpecialExponent, kIntegerBit | 1),        // signalling NaN
+      SoftExtended::FromFields(true, kSpecialExponent, kIntegerBit | 7),         // negative signalling NaN
+      SoftExtended::FromFields(false, kSpecialExponent, 0),                      // pseudo-infinity
+      SoftExtended::FromFields(false, 100, 0x4000000000000000),                  // unnormal
+      SoftExtended(1),
+      SoftExtended(2),
+      SoftExtended(4),
+      SoftExtended(72),
+      SoftExtended(-1),
+      SoftExtended(-4),
+      SoftExtended(std::int64_t{1} << 62),
+      SoftExtended(std::int64_t{3037000499} * 3037000499),                    // the largest square below 2^63
+      SoftExtended(~std::uint64_t{0}),                                        // 2^64 - 1, root just below 2^32
+      SoftExtended::FromFields(false, kExponentBias, ~std::uint64_t{0}),      // just below 2
+      SoftExtended::FromFields(false, kExponentBias + 1, ~std::uint64_t{0}),  // just below 4, root rounds to 2
+  };
+  const int count = static_cast<int>(std::size(edges));
+  EXPECT_EQ(CompareRoots(count, [&](int i) { return edges[i]; }), count);
+}
+
+// What the calculator relies on, stated plainly: exact roots stay exact, and
+// the flags are the invalid flag for a negative operand and nothing else.
+TEST(SoftSqrtAgainstHardware, ExactRootsAndTheInvalidFlag) {
+  soft::SetFlags(0);
+  EXPECT_EQ(soft::Sqrt(SoftExtended(72 * 72)), SoftExtended(72));
+  EXPECT_EQ(soft::Sqrt(SoftExtended::FromFields(false, kExponentBias - 2, kIntegerBit)),
+            SoftExtended::FromFields(false, kExponentBias - 1, kIntegerBit));  // sqrt(1/4) = 1/2
+  EXPECT_EQ(soft::Flags(), 0);
+  EXPECT_TRUE(soft::Sqrt(SoftExtended(-2)).IsNaN());
+  EXPECT_EQ(soft::Flags(), soft::kInvalid);
+  soft::SetFlags(0);
+  const SoftExtended negativeZero = soft::Sqrt(SoftExtended::FromFields(true, 0, 0));
+  EXPECT_TRUE(negativeZero.IsZero() && negativeZero.Negative());
+  EXPECT_EQ(soft::Flags(), 0);
+}
 
 // Rounding to an integer, as the formatting and the integer scaling use it:
 // values of every size up to 2^64, halves, and the ones beyond the range.
