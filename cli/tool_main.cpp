@@ -7,12 +7,14 @@
 
 #include "cli/named_scale_option.h"
 #include "cli/options.h"
+#include "cli/scale_question_option.h"
 
 namespace tarvenix::cli {
 
 namespace {
 
 int Main(const std::vector<std::string>& args, std::size_t blockSize) {
+  if (const auto answered = AnswerScaleQuestion(args)) return *answered;
   const auto parsed = ParseOptions(args);
   if (!parsed.options) {
     Report(parsed.error + "\nTry 'tarvenix-calc --help'.");

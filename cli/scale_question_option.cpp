@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/scale_question_option.h"
+
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include "cli/named_scale_option.h"
+#include "cli/tool_run.h"
+#include "core/error.h"
+#include "core/extended.h"
+#include "core/units.h"
+#include "notation/scale_answers.h"
+#include "notation/scale_questions.h"
+#include "notation/scale_text.h"
+
+namespace tarvenix::cli {
+
+namespace {
+
+using notation::FullDistance;
+using notation::Length;
+using notation::LengthPair;
+using notation::ScaleRatio;
+
+enum class Question : std::uint8_t { kNone, kFindScale, kSpeed, kTimeFor, kFroude, kScaleDistance, kRescale };
+
+// One question: its option, whether the option takes the speed as its value,
+// whether it needs --scale, and the arguments after it.
+struct QuestionRow {
+  std::string_view option;
+  Question question;
+  bool takesValue;
+  bool needsScale;
+  std::string_view arguments;  // as the usage error shows them
+};
+
+constexpr auto kQuestions = std::to_array<QuestionRow>({
+    {"--find-scale", Question::kFindScale, false, false, "FULL MEASURED [FULL MEASURED ...]"},
+    {"--speed", Question::kSpeed, false, true, "--scale S DISTANCE TIME"},
+    {"--time-for", Question::kTimeFor, true, true, "SPEED --scale S DISTANCE"},
+    {"--froude", Question::kFroude, false, true, "--scale S SPEED"},
+    {"--scale-distance", Question::kScaleDistance, false, true, "--scale S FULL"},
+    {"--rescale", Question::kRescale, false, false, "FROM TO"},
+});
+
+const QuestionRow* QuestionOption(std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  for (const QuestionRow& row : kQuestions) {
+    if (row.option == name) return &row;
+  }
+  return nullptr;
+}
+
+// A usage problem: the message, naming the argument.
+struct Problem {
+  std::string text;
+};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The command line taken apart: the question, its value, --scale, --values-only
+// and the other arguments in order.
+struct QuestionLine {
+  const QuestionRow* row = nullptr;
+  std::optional<std::string> value;
+  std::optional<std::string> scale;
+  bool valuesOnly = false;
+  std::vector<std::string> arguments;
+};
+
+std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine& line) {
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg[0] == '-' &&
+                                 !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.' && arg[1] != ' ';
+    if (!looksLikeOption) {
+      line.arguments.push_back(arg);
+      continue;
+    }
+    // The value of an option: after "=", or the next argument.
+    const auto valueOf = [&](std::string_view option, std::size_t glued) -> std::optional<std::string> {
+      if (glued < arg.size()) return arg.substr(glued);
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)option;
+      return args[++i];
+    };
+    if (arg == "--") {
+      optionsEnded = true;
+    } else if (const QuestionRow* row = QuestionOption(arg)) {
+      if (line.row != nullptr) {
+        return Problem{std::string(line.row->option) + " and " + std::string(row->option) + ": one question at a time"};
+      }
+      line.row = row;
+      if (row->takesValue) {
+        line.value = valueOf(row->option, arg.find('=') == std::string::npos ? arg.size() : arg.find('=') + 1);
+        if (!line.value) return Problem{std::string(row->option) + " needs a value: " + std::string(row->arguments)};
+      } else if (arg.find('=') != std::string::npos) {
+        return Problem{std::string(row->option) + " takes no value after \"=\""};
+      }
+    } else if (arg == "--values-only") {
+      line.valuesOnly = true;
+    } else if (arg == "-s" || arg.starts_with("--scale=") || arg == "--scale" ||
+               (arg.starts_with("-s") && arg.size() > 2)) {
+      const std::size_t glued = arg.starts_with("--scale=") ? 8 : (arg.starts_with("-s") ? 2 : arg.size());
+      line.scale = valueOf("--scale", glued);
+      if (!line.scale) return Problem{"--scale needs a value"};
+    } else {
+      return Problem{Quoted(arg) + " is not an option of the scale questions (--scale, --values-only)"};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Fail(const Problem& problem) {
+  Report(problem.text + "\nTry 'tarvenix-calc --help'.");
+  return kExitUsage;
+}
+
+bool Positive(Extended x) { return x > Extended(0) && !Examine(x).Infinite(); }
+bool NotNegative(Extended x) { return x >= Extended(0) && !Examine(x).Infinite(); }
+
+std::string LengthForms() { return " (a number and its unit: \"92.5 mm\", \"66 ft\", \"5' 6\\\"\")"; }
+
+// The readers of the arguments: each sets its value or names the argument.
+class Arguments {
+ public:
+  explicit Arguments(const QuestionRow& row) : row_(row) {}
+
+  std::optional<Problem> problem;
+
+  Length LengthOf(const std::string& text, bool mustBePositive) {
+    const auto length = notation::ReadLength(text);
+    if (!length) {
+      Complain(Quoted(text) + " is not a length with its unit" + LengthForms());
+    } else if (mustBePositive ? !Positive(length->value) : !NotNegative(length->value)) {
+      Complain(Quoted(text) + (mustBePositive ? " must be above zero" : " must not be negative"));
+    }
+    return length.value_or(Length{});
+  }
+
+  notation::Quantity<notation::TimeUnit> TimeOf(const std::string& text) {
+    const auto time = notation::ReadTime(text);
+    if (!time) {
+      Complain(Quoted(text) + " is not a time with its unit (s, min, h: \"6 s\", \"1.5 min\")");
+    } else if (!Positive(time->value)) {
+      Complain(Quoted(text) + " must be above zero");
+    }
+    return time.value_or(notation::Quantity<notation::TimeUnit>{Extended(1), &notation::kTimeUnits[0]});
+  }
+
+  notation::Quantity<notation::SpeedUnit> SpeedOf(const std::string& text, bool mustBePositive) {
+    const auto speed = notation::ReadSpeed(text);
+    if (!speed) {
+      Complain(Quoted(text) + " is not a speed with its unit (km/h, mph, m/s, ft/s: \"80 km/h\")");
+    } else if (mustBePositive ? !Positive(speed->value) : !NotNegative(speed->value)) {
+      Complain(Quoted(text) + (mustBePositive ? " must be above zero" : " must not be negative"));
+    }
+    return speed.value_or(notation::Quantity<notation::SpeedUnit>{Extended(1), &notation::kSpeedUnits[0]});
+  }
+
+  FullDistance DistanceOf(const std::string& text) {
+    const auto distance = notation::ReadFullDistance(text);
+    if (!distance) {
+      Complain(Quoted(text) + " is not a distance with its unit (km, mi or a length: \"1 km\", \"1 mi\")");
+    } else if (!NotNegative(distance->value)) {
+      Complain(Quoted(text) + " must not be negative");
+    }
+    return distance.value_or(FullDistance{});
+  }
+
+  ScaleRatio ScaleOf(const std::string& text, std::string_view what) {
+    const auto scale = notation::ReadScale(text);
+    if (!scale) {
+      Complain(std::string(what) + " " + Quoted(text) +
+               " is not a scale; write N/D or N:D (1/50, 1:72, 1:20.3) or a name: " + NamedScaleWords());
+    }
+    return scale.value_or(ScaleRatio{});
+  }
+
+  void Complain(std::string text) {
+    if (!problem) problem = Problem{std::string(row_.option) + ": " + std::move(text)};
+  }
+
+ private:
+  const QuestionRow& row_;
+};
+
+void Print(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+}
+
+// Reads the arguments and writes the answer; a problem ends it before any
+// arithmetic.
+std::optional<int> Answer(const QuestionLine& line) {
+  const QuestionRow& row = *line.row;
+  const std::vector<std::string>& a = line.arguments;
+  const bool pairs = row.question == Question::kFindScale;
+  const std::size_t wanted = row.question == Question::kSpeed || row.question == Question::kRescale ? 2 : 1;
+  if (pairs ? (a.size() < 2 || a.size() % 2 != 0) : a.size() != wanted) {
+    return Fail({std::string(row.option) + " needs " + std::string(row.arguments) + "; got " +
+                 std::to_string(a.size()) + (a.size() == 1 ? " argument" : " arguments")});
+  }
+  if (row.needsScale && !line.scale) return Fail({std::string(row.option) + " needs --scale S"});
+  if (!row.needsScale && line.scale) return Fail({std::string(row.option) + " takes no --scale"});
+
+  FpuScope scope;
+  Arguments read(row);
+  const ScaleRatio scale = line.scale ? read.ScaleOf(*line.scale, "--scale") : ScaleRatio{};
+  const bool v = line.valuesOnly;
+  std::string answer;
+  switch (row.question) {
+    case Question::kFindScale: {
+      std::vector<LengthPair> lengths;
+      for (std::size_t i = 0; i < a.size(); i += 2) {
+        lengths.push_back({read.LengthOf(a[i], true), read.LengthOf(a[i + 1], true)});
+      }
+      if (read.problem) return Fail(*read.problem);
+      const notation::ScaleFinding finding = notation::FindScale(lengths);
+      answer = notation::FindScaleAnswer(finding, v);
+      if (notation::Distorted(finding)) Report("warning: " + notation::DistortionWarning(finding));
+      break;
+    }
+    case Question::kSpeed: {
+      const Length distance = read.LengthOf(a[0], false);
+      const auto time = read.TimeOf(a[1]);
+      if (read.problem) return Fail(*read.problem);
+      answer = notation::SpeedAnswer(notation::FullSizeSpeed(distance, time, scale), v);
+      break;
+    }
+    case Question::kTimeFor: {
+      const auto speed = read.SpeedOf(*line.value, true);
+      const Length distance = read.LengthOf(a[0], false);
+      if (read.problem) return Fail(*read.problem);
+      answer = notation::SecondsAnswer(notation::SecondsFor(speed, distance, scale), v);
+      break;
+    }
+    case Question::kFroude: {
+      const auto speed = read.SpeedOf(a[0], false);
+      if (read.problem) return Fail(*read.problem);
+      answer = notation::FroudeAnswer(notation::FroudeSpeed(speed.value, scale), *speed.unit, v);
+      break;
+    }
+    case Question::kScaleDistance: {
+      const FullDistance distance = read.DistanceOf(a[0]);
+      if (read.problem) return Fail(*read.problem);
+      answer = notation::ModelDistanceAnswer(notation::ModelDistance(distance, scale, *UnitByName("cm")),
+                                             notation::ModelDistance(distance, scale, *UnitByName("in")), v);
+      break;
+    }
+    case Question::kRescale: {
+      const ScaleRatio from = read.ScaleOf(a[0], "FROM");
+      const ScaleRatio to = read.ScaleOf(a[1], "TO");
+      if (read.problem) return Fail(*read.problem);
+      answer = notation::RescaleAnswer(notation::RescalePercent(from, to), v);
+      break;
+    }
+    case Question::kNone:
+      break;
+  }
+  Print(answer);
+  if (std::fflush(stdout) != 0) {
+    Report("cannot write the answer to standard output");
+    return kExitUsage;
+  }
+  return kExitDone;
+}
+
+}  // namespace
+
+std::optional<int> AnswerScaleQuestion(const std::vector<std::string>& args) {
+  bool asked = false;
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (QuestionOption(arg) != nullptr) asked = true;
+  }
+  if (!asked) return std::nullopt;
+  QuestionLine line;
+  if (const auto problem = Split(args, line)) return Fail(*problem);
+  try {
+    return Answer(line);
+  } catch (const Error& e) {
+    Report(ErrorBoxText(e.what()));
+    return kExitFault;
+  }
+}
+
+}  // namespace tarvenix::cli
