@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "cli/named_scale_option.h"
+#include "cli/scale_question_option.h"
 #include "core/parse_integer.h"
 
 namespace tarvenix::cli {
@@ -277,6 +278,7 @@ std::string UsageText() {
          "                     [--reverse] [--read-units] [--decimal-comma] [--fraction D]\n"
          "                     [--format FORMAT | --values-only] [--strict] [--no-header] [-j N] [FILE...]\n"
          "       tarvenix-calc --list-scales\n"
+         "       tarvenix-calc SCALE-QUESTION ... (see Scale questions below)\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
@@ -340,7 +342,8 @@ std::string UsageText() {
          "  tarvenix-calc --read-units -s 1:72 -t in --fraction 64 --format csv list.txt > list.csv\n"
          "\n"
          "  Model lengths at H0 back to full size:\n"
-         "  printf '229.885\\n' | tarvenix-calc --scale h0 --reverse\n";
+         "  printf '229.885\\n' | tarvenix-calc --scale h0 --reverse\n" +
+         ScaleQuestionUsage();
 }
 
 }  // namespace tarvenix::cli

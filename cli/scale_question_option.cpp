@@ -271,6 +271,41 @@ std::optional<int> Answer(const QuestionLine& line) {
 
 }  // namespace
 
+std::string ScaleQuestionUsage() {
+  return "\n"
+         "Scale questions (one answer line each; --values-only gives the bare numbers;\n"
+         "lengths as --read-units reads them, times in s, min, h, speeds in km/h, mph,\n"
+         "m/s, ft/s; -s takes a name, N/D, N:D or a ratio such as 1:20.3):\n"
+         "  --find-scale FULL MEASURED [FULL MEASURED ...]\n"
+         "                          the scale of a plan from full-size and measured lengths:\n"
+         "                          1 : X, the nearest named scale and the difference, and\n"
+         "                          the ratio as N / D for --scale and the window; several\n"
+         "                          pairs add the smallest and largest ratio and warn past 1 %\n"
+         "  --speed --scale S DISTANCE TIME\n"
+         "                          full-size speed of a model timed over a distance\n"
+         "  --time-for SPEED --scale S DISTANCE\n"
+         "                          seconds a model needs over a distance at a full-size speed\n"
+         "  --froude --scale S SPEED\n"
+         "                          a model boat's speed by Froude's law, in the unit given\n"
+         "  --scale-distance --scale S FULL\n"
+         "                          the model length of a full-size distance (km, mi or a\n"
+         "                          length) in cm and in\n"
+         "  --rescale FROM TO       the copier percentage from one scale to another\n"
+         "Examples:\n"
+         "  tarvenix-calc --find-scale \"6655 mm\" \"92.5 mm\"\n"
+         "  1 : 71.946, nearest 1:72, -0.075 %, exact 37 / 2662\n"
+         "  tarvenix-calc --speed -s h0 \"3 m\" \"6 s\"\n"
+         "  156.600 km/h, 97.307 mph\n"
+         "  tarvenix-calc --time-for \"80 km/h\" -s h0 \"5 m\"\n"
+         "  19.575 s\n"
+         "  tarvenix-calc --scale-distance -s n \"1 mi\"\n"
+         "  1005.840 cm, 396.000 in\n"
+         "  tarvenix-calc --froude -s 1:72 \"88 ft/s\"\n"
+         "  10.371 ft/s\n"
+         "  tarvenix-calc --rescale 1:48 1:20.3\n"
+         "  236.453 %\n";
+}
+
 std::optional<int> AnswerScaleQuestion(const std::vector<std::string>& args) {
   bool asked = false;
   for (const std::string& arg : args) {

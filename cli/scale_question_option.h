@@ -19,4 +19,7 @@ namespace tarvenix::cli {
 // status once the answer (or a usage error naming the argument) is written.
 std::optional<int> AnswerScaleQuestion(const std::vector<std::string>& args);
 
+// The questions' part of --help, each with its example.
+std::string ScaleQuestionUsage();
+
 }  // namespace tarvenix::cli

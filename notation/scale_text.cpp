@@ -65,6 +65,8 @@ std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
 
 std::optional<ScaleRatio> ReadScale(std::string_view text) {
   text = Trimmed(text);
+  // A sign is no part of a scale (the name lookup would pass over it).
+  if (text.starts_with('-') || text.starts_with('+')) return std::nullopt;
   if (const NamedScale* named = NamedScaleByName(text)) return ScaleRatio{named->numerator, named->denominator};
   const std::size_t separator = text.find_first_of("/:");
   if (separator == std::string_view::npos) return std::nullopt;
