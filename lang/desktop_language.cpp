@@ -4,6 +4,7 @@
 #include "lang/accessible_texts.h"
 #include "lang/qt_dialog_texts.h"
 #include "lang/scale_menu_texts.h"
+#include "lang/scale_question_texts.h"
 
 namespace tarvenix {
 
@@ -12,6 +13,7 @@ void ApplyDesktopLanguage(QWidget& window, LanguageIndex language) {
   const ComponentIndex components(window);
   ApplyAccessibleTexts(window, language, components);
   ApplyScaleMenuTexts(components, language);
+  ApplyScaleQuestionTexts(components, language);
 }
 
 }  // namespace tarvenix

@@ -12,6 +12,7 @@
 #include "lang/copied_lines_text.h"
 #include "lang/panel_texts.h"
 #include "lang/scale_menu_texts.h"
+#include "lang/scale_question_texts.h"
 #include "lang/unit_names.h"
 
 namespace tarvenix {
@@ -31,6 +32,7 @@ struct LanguageTexts {
   BannerSlotLinks bannerLinks;
   BannerSlotPictures bannerPictures;
   ScaleMenuTexts scaleMenu;
+  ScaleQuestionTexts scaleQuestions;
   CopiedLinesForms copiedLines;
   // The status bar's word that a paused queue holds a print job; "%1" is the
   // printer's name. UTF-8.

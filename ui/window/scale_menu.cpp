@@ -6,6 +6,7 @@
 
 #include "core/named_scales.h"
 #include "lang/scale_menu_texts.h"
+#include "ui/scale_questions/scale_question_items.h"
 #include "ui/window/error_guard.h"
 #include "widgets/menu_style.h"
 #include "widgets/new_component.h"
@@ -57,6 +58,7 @@ void AddScaleMenu(QMenuBar& bar, QLineEdit& numerator, QLineEdit& denominator) {
   menu->addAction(reverse);
   QObject::connect(reverse, &QAction::triggered, reverse,
                    [&numerator, &denominator] { RunGuarded([&] { Reverse(numerator, denominator); }); });
+  AddScaleQuestionItems(*menu, numerator, denominator);
   bar.addMenu(menu);
 }
 

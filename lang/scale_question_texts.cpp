@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/scale_question_texts.h"
+
+#include "lang/languages.h"
+#include "widgets/component_properties.h"
+
+namespace tarvenix {
+
+const ScaleQuestionTexts& ScaleQuestionTextsOf(LanguageIndex language) { return TextsOf(language).scaleQuestions; }
+
+void ApplyScaleQuestionTexts(const ComponentIndex& components, LanguageIndex language) {
+  const ScaleQuestionTexts& texts = ScaleQuestionTextsOf(language);
+  const std::pair<const char*, const ScaleMenuText*> items[] = {{kFindScaleItem, &texts.findScaleItem},
+                                                                {kScaleSpeedItem, &texts.scaleSpeedItem}};
+  for (const auto& [name, text] : items) {
+    QObject* item = components.find(QLatin1String(name));
+    if (item == nullptr) continue;
+    SetPropValue(*item, u"Caption", QString::fromUtf8(text->caption));
+    SetPropValue(*item, u"Hint", QString::fromUtf8(text->hint));
+  }
+}
+
+}  // namespace tarvenix
