@@ -49,7 +49,13 @@ class ScaleQuestionsTest : public MainWindowTest {
     EXPECT_GE(position, 0) << entry->text().toStdString();
     if (position < 0) return nullptr;
     const QChar menuLetter = MarkedLetter(TextsOf(CurrentLanguage).scaleMenu.title.caption);
-    QTest::keyClick(Named<QPlainTextEdit>("Memo1"), KeyOf(menuLetter), Qt::AltModifier);
+    // The offscreen platform gives the window back its activation only when asked.
+    if (!form->isActiveWindow()) form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+      return QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == form.get();
+    }));
+    QTest::keyClick(QApplication::focusWidget(), KeyOf(menuLetter), Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
     QTest::keyClicks(menu, entry->text().at(position).toLower());
     Dialog* dialog = nullptr;
@@ -110,7 +116,8 @@ TEST_F(ScaleQuestionsTest, FindTheScaleByKeysWritesTheExactRatioOrTheNamedScale)
     EXPECT_EQ(Shown(dialog, FindScaleDialog::kRatio), "1 : 157.163");
     EXPECT_EQ(Shown(dialog, FindScaleDialog::kNearest), QString::fromUtf8(t.nearestForm).arg("N (1:160)", "-1.773"));
     Key(KeyOf(MarkedLetter(t.useNamed)), Qt::AltModifier);
-    EXPECT_TRUE(dialog->findChild<QRadioButton*>(FindScaleDialog::kUseNamed)->isChecked()) << language.name;
+    auto* named = dialog->findChild<QRadioButton*>(FindScaleDialog::kUseNamed);
+    EXPECT_TRUE(QTest::qWaitFor([named] { return named->isChecked(); })) << language.name;
     Key(KeyOf(MarkedLetter(t.use)), Qt::AltModifier);
     EXPECT_TRUE(Closed(dialog));
     EXPECT_EQ(Numerator()->text(), "1");
@@ -146,7 +153,7 @@ TEST_F(ScaleQuestionsTest, ScaleSpeedByKeysAnswersBothWaysAtTheFieldsScale) {
     auto* dialog = OpenByKeys<ScaleSpeedDialog>(kScaleSpeedItem);
     ASSERT_NE(dialog, nullptr) << language.name;
     EXPECT_EQ(dialog->findChild<QLabel*>(ScaleSpeedDialog::kScale)->text(), QString::fromUtf8(t.scale).arg(1).arg(87));
-    EXPECT_EQ(Shown(dialog, ScaleSpeedDialog::kScaleKm), "1149.425 cm, 452.530 in");
+    EXPECT_EQ(Shown(dialog, ScaleSpeedDialog::kScaleKm), "1 km = 1149.425 cm, 1 mi = 728.276 in");
     Type("3 m");
     Key(Qt::Key_Tab);
     Type("6 s");
@@ -167,7 +174,7 @@ TEST_F(ScaleQuestionsTest, ScaleSpeedByKeysAnswersBothWaysAtTheFieldsScale) {
   Denominator()->setText("160");
   auto* dialog = OpenByKeys<ScaleSpeedDialog>(kScaleSpeedItem);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(Shown(dialog, ScaleSpeedDialog::kScaleKm), "1005.840 cm, 396.000 in");
+  EXPECT_EQ(Shown(dialog, ScaleSpeedDialog::kScaleKm), "1 km = 625.000 cm, 1 mi = 396.000 in");
   for (const char* name : {ScaleSpeedDialog::kDistance, ScaleSpeedDialog::kTime, ScaleSpeedDialog::kSpeed,
                            ScaleSpeedDialog::kFullSpeed, ScaleSpeedDialog::kTimeNeeded}) {
     EXPECT_EQ(Shown(dialog, name), "") << name;

@@ -83,8 +83,9 @@ void ScaleSpeedDialog::answer() {
     FpuScope scope;
     const notation::FullDistance kilometre{Extended(1), notation::DistanceUnitByName("km"), 0};
     const notation::FullDistance mile{Extended(1), notation::DistanceUnitByName("mi"), 0};
-    scaleKm_->setText(Text(FormatFixed3(notation::ModelDistance(kilometre, *scale_, *UnitByName("cm"))) + " cm, " +
-                           FormatFixed3(notation::ModelDistance(mile, *scale_, *UnitByName("in"))) + " in"));
+    scaleKm_->setText(Text("1 km = " + FormatFixed3(notation::ModelDistance(kilometre, *scale_, *UnitByName("cm"))) +
+                           " cm, 1 mi = " + FormatFixed3(notation::ModelDistance(mile, *scale_, *UnitByName("in"))) +
+                           " in"));
     const auto distance = notation::ReadLength(distance_->text().toStdString());
     const bool distanceRead = distance && Usable(distance->value, false);
     if (!distanceRead) {
