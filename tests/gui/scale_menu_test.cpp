@@ -7,6 +7,7 @@
 #include "core/named_scales.h"
 #include "lang/languages.h"
 #include "lang/scale_menu_texts.h"
+#include "lang/scale_question_texts.h"
 #include "main_window_fixture.h"
 #include "widgets/component_properties.h"
 
@@ -80,9 +81,13 @@ TEST_F(ScaleMenuTest, ShowsEveryNamedScaleWithItsRatioInItsFamily) {
     EXPECT_TRUE(item->text().contains(QString::fromUtf8(NamedScales[row].ratio))) << NamedScales[row].name;
   }
   const QList<QAction*> entries = ScaleMenu()->actions();
-  ASSERT_EQ(entries.size(), 4);
+  ASSERT_EQ(entries.size(), 7);
   EXPECT_TRUE(entries.at(2)->isSeparator());
   EXPECT_EQ(entries.at(3), Reverse());
+  // Then the two questions, Find the scale… and Scale speed….
+  EXPECT_TRUE(entries.at(4)->isSeparator());
+  EXPECT_EQ(entries.at(5), Named<QAction>(kFindScaleItem));
+  EXPECT_EQ(entries.at(6), Named<QAction>(kScaleSpeedItem));
 }
 
 TEST_F(ScaleMenuTest, HintsShowInTheStatusBarInTheWindowsLanguage) {
