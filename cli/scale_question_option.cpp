@@ -81,10 +81,9 @@ std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine&
       continue;
     }
     // The value of an option: after "=", or the next argument.
-    const auto valueOf = [&](std::string_view option, std::size_t glued) -> std::optional<std::string> {
+    const auto valueOf = [&](std::size_t glued) -> std::optional<std::string> {
       if (glued < arg.size()) return arg.substr(glued);
       if (i + 1 >= args.size()) return std::nullopt;
-      (void)option;
       return args[++i];
     };
     if (arg == "--") {
@@ -95,7 +94,7 @@ std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine&
       }
       line.row = row;
       if (row->takesValue) {
-        line.value = valueOf(row->option, arg.find('=') == std::string::npos ? arg.size() : arg.find('=') + 1);
+        line.value = valueOf(arg.find('=') == std::string::npos ? arg.size() : arg.find('=') + 1);
         if (!line.value) return Problem{std::string(row->option) + " needs a value: " + std::string(row->arguments)};
       } else if (arg.find('=') != std::string::npos) {
         return Problem{std::string(row->option) + " takes no value after \"=\""};
@@ -105,7 +104,7 @@ std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine&
     } else if (arg == "-s" || arg.starts_with("--scale=") || arg == "--scale" ||
                (arg.starts_with("-s") && arg.size() > 2)) {
       const std::size_t glued = arg.starts_with("--scale=") ? 8 : (arg.starts_with("-s") ? 2 : arg.size());
-      line.scale = valueOf("--scale", glued);
+      line.scale = valueOf(glued);
       if (!line.scale) return Problem{"--scale needs a value"};
     } else {
       return Problem{Quoted(arg) + " is not an option of the scale questions (--scale, --values-only)"};

@@ -57,6 +57,8 @@ std::optional<std::int64_t> WholeInField(Extended x) {
 std::optional<ScaleRatio> ExactRatio(Extended measured, Extended full) {
   const Extended larger = measured < full ? full : measured;
   for (int places = kMostPlaces; places >= -kMostPlaces; --places) {
+    // Beyond the fields already, a larger power cannot help (and could overflow).
+    if (places > 0 && larger > Extended(kLargestField)) continue;
     if (!WholeInField(ShiftedByTen(larger, places))) continue;
     std::int64_t n = *WholeInField(ShiftedByTen(measured, places));
     std::int64_t d = *WholeInField(ShiftedByTen(full, places));

@@ -67,7 +67,8 @@ struct ScaleFinding {
 // More than this spread between the pairs' ratios means a distorted plan.
 inline constexpr int kMostSpreadPercent = 1;
 
-// Lengths must be above zero (a zero measured length divides by zero).
+// One pair at least; lengths must be above zero (a zero measured length
+// divides by zero).
 ScaleFinding FindScale(std::span<const LengthPair> pairs);
 bool Distorted(const ScaleFinding& finding);  // spread above kMostSpreadPercent
 

@@ -271,6 +271,15 @@ TEST(ReadQuantities, LengthsNeedTheirUnitAndDistancesMayBeLong) {
   EXPECT_FALSE(ReadFullDistance("km").has_value());
 }
 
+TEST(FindScale, LengthsNearTheTopOfTheRangeGiveNoExactFractionAndNoFault) {
+  FpuScope scope;
+  const std::vector<LengthPair> pairs = {{L("1e4000 mm"), L("1e3998 mm")}};
+  ScaleFinding finding;
+  EXPECT_NO_THROW(finding = FindScale(pairs));
+  EXPECT_FALSE(finding.exact.has_value());
+  EXPECT_EQ(FormatFixed3(finding.ratio), "100.000");
+}
+
 TEST(FindScale, TheNearestNamedScaleIsTheFirstOfEqualRatios) {
   // 1:48 is both O (America) and the kit scale 1:48: the railway row comes first.
   FpuScope scope;
