@@ -198,7 +198,9 @@ TEST(ReadScale, TakesNamesWholeNumbersAndDecimalsExactly) {
   for (const ScaleTextCase& c : cases) {
     const auto read = ReadScale(c.text);
     EXPECT_EQ(read.has_value(), c.reads) << c.text;
-    if (read && c.reads) EXPECT_EQ(*read, c.ratio) << c.text;
+    if (read && c.reads) {
+      EXPECT_EQ(*read, c.ratio) << c.text;
+    }
   }
 }
 
