@@ -7,6 +7,7 @@
 
 #include "cli/named_scale_option.h"
 #include "cli/options.h"
+#include "cli/unit_list.h"
 
 namespace tarvenix::cli {
 
@@ -24,6 +25,10 @@ int Main(const std::vector<std::string>& args, std::size_t blockSize) {
   }
   if (parsed.options->listScales) {
     std::fputs(NamedScaleList().c_str(), stdout);
+    return kExitDone;
+  }
+  if (parsed.options->listUnits) {
+    std::fputs(UnitList().c_str(), stdout);
     return kExitDone;
   }
   if (parsed.options->version) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/named_scales.h"
 
+#include "core/ascii.h"
+
 namespace tarvenix {
 
 // Ratios as the model railway standards give them: NEM 010 (Z, N, TT, H0,
@@ -51,8 +53,6 @@ const std::array<NamedScale, kNamedScaleCount> NamedScales = {{
 namespace {
 
 constexpr std::string_view kLeftOut = " ()-_,";
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Matches(const NamedScale& scale, const std::string& key) {
   if (ScaleNameKey(scale.name) == key || ScaleNameKey(scale.word) == key) return true;
