@@ -112,7 +112,7 @@ constexpr LanguageTexts kEnglishTexts = {
             {"Reverse the ratio", "Swap numerator and denominator: from the model back to full size"},
             "Set the scale to %1 / %2",
         },
-    .copiedLines = {"1 line copied", "%1 lines copied", "%1 lines copied", false},
+    .copiedLines = {OneOrOther, "%1 line copied", "", "", "%1 lines copied"},
     .pausedQueue = "The printer \"%1\" is paused: the job waits until the printer is resumed.",
     .longLineRefused = "Not pasted: a line would be longer than %1 characters.",
     .numberLocale = "en_GB",

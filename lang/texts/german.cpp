@@ -112,7 +112,7 @@ constexpr LanguageTexts kGermanTexts = {
             {"Verhältnis umkehren", "Zähler und Nenner tauschen: vom Modell zurück zur Originalgröße"},
             "Maßstab %1 / %2 einsetzen",
         },
-    .copiedLines = {"1 Zeile kopiert", "%1 Zeilen kopiert", "%1 Zeilen kopiert", false},
+    .copiedLines = {OneOrOther, "%1 Zeile kopiert", "", "", "%1 Zeilen kopiert"},
     .pausedQueue = "Der Drucker „%1“ ist angehalten: Der Auftrag wartet, bis er fortgesetzt wird.",
     .longLineRefused = "Nicht eingefügt: eine Zeile wäre länger als %1 Zeichen.",
     .numberLocale = "de_DE",

@@ -112,7 +112,7 @@ constexpr LanguageTexts kPolishTexts = {
             {"Odwróć skalę", "Zamień licznik z mianownikiem: z modelu z powrotem na rzeczywisty wymiar"},
             "Ustaw skalę %1 / %2",
         },
-    .copiedLines = {"Skopiowano 1 wiersz", "Skopiowano %1 wiersze", "Skopiowano %1 wierszy", true},
+    .copiedLines = {PolishPlural, "Skopiowano %1 wiersz", "Skopiowano %1 wiersze", "Skopiowano %1 wierszy", ""},
     .pausedQueue = "Drukarka „%1” jest wstrzymana: zadanie czeka na jej wznowienie.",
     .longLineRefused = "Nie wklejono: wiersz byłby dłuższy niż %1 znaków.",
     .numberLocale = "pl_PL",

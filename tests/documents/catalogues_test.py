@@ -110,7 +110,9 @@ def main():
                  "the unit name `%s` in the list after 'UNIT is'" % name)
     menu = readme[readme.index("the railway scales ("):readme.index("and the kit and figure scales")]
     for scale in railway:
-        want("README.md", re.search(r"(?<![\d.:])%s(?![\d.])" % re.escape(scale[2]), menu),
+        # Its name's first word, then its ratio: "H0 at 3.5 mm to the foot 1:87.086".
+        pattern = r"\b%s\b[^,]*?(?<![\d.:])%s(?![\d.]*\d)" % (re.escape(scale[0].split(" ")[0]), re.escape(scale[2]))
+        want("README.md", re.search(pattern, menu),
              "'%s %s' among the railway scales of the Scale menu" % (scale[0], scale[2]))
     text = "the kit and figure scales %s to %s" % (kits[0][2], kits[-1][2])
     want("README.md", text in readme, "'%s'" % text)
