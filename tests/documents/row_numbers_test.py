@@ -48,6 +48,12 @@ PY_RULES = [
 ]
 
 
+# In a file whose tables have a unit or language field, a row giving a text
+# and then a number ({"inch", 3}) gives that field by number.
+INDEX_FIELD = r"^\s*(std::optional<)?(UnitIndex|LanguageIndex)>?\s+\w+;"
+TABLE_ROW = (r"\{\s*\"[^\"]*\",\s*\d+\s*[,}]", "a table row giving a unit or language by number")
+
+
 def sources(root):
     for folder in FOLDERS:
         for path in sorted((root / folder).rglob("*")):
@@ -68,7 +74,10 @@ def main():
     root = Path(sys.argv[1])
     found = 0
     for relative, path, rules in sources(root):
-        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        text = path.read_text(errors="replace")
+        if rules is CPP_RULES and re.search(INDEX_FIELD, text, re.MULTILINE):
+            rules = rules + [TABLE_ROW]
+        for number, line in enumerate(text.splitlines(), 1):
             code = without_comments(line, path.suffix)
             for pattern, what in rules:
                 if re.search(pattern, code):
