@@ -51,7 +51,8 @@ void BM_ConvertValueAndFormat(benchmark::State& state) {
   for (const auto& line : Lines()) values.push_back(*tarvenix::ParseDecimal(line));
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tarvenix::ConvertValue(0, 1, 1, 50, values[i++ & 4095]));
+    benchmark::DoNotOptimize(
+        tarvenix::ConvertValue(tarvenix::UnitOf("mm"), tarvenix::UnitOf("cm"), 1, 50, values[i++ & 4095]));
   }
   state.SetItemsProcessed(state.iterations());
 }

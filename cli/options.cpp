@@ -101,6 +101,7 @@ const Parser::Row Parser::kRows[] = {
     {"values-only", 0, false, [](Parser& p, const std::string&) { p.options_.valuesOnly = true; }},
     {"reverse", 0, false, [](Parser& p, const std::string&) { p.options_.reverse = true; }},
     {"list-scales", 0, false, [](Parser& p, const std::string&) { p.options_.listScales = true; }},
+    {"list-units", 0, false, [](Parser& p, const std::string&) { p.options_.listUnits = true; }},
     {"help", 'h', false, [](Parser& p, const std::string&) { p.options_.help = true; }},
     {"version", 'V', false, [](Parser& p, const std::string&) { p.options_.version = true; }},
 };
@@ -277,8 +278,10 @@ std::string UsageText() {
   return "Usage: tarvenix-calc [-f UNIT] [-t UNIT] [-s N/D|NAME | --numerator TEXT --denominator TEXT]\n"
          "                     [--reverse] [--read-units] [--decimal-comma] [--fraction D]\n"
          "                     [--format FORMAT | --values-only] [--strict] [--no-header] [-j N] [FILE...]\n"
-         "       tarvenix-calc --list-scales\n"
-         "       tarvenix-calc SCALE-QUESTION ... (see Scale questions below)\n"
+         "       tarvenix-calc --list-scales | --list-units
+"
+         "       tarvenix-calc SCALE-QUESTION ... (see Scale questions below)
+"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
@@ -296,6 +299,8 @@ std::string UsageText() {
          "      --reverse           swap numerator and denominator: model lengths back to\n"
          "                          full size\n"
          "      --list-scales       list the named scales: name, family, ratio, N / D\n"
+         "      --list-units        list the units: abbreviation, way to millimetres,\n"
+         "                          factor bits, names\n"
          "      --read-units        each line may give its own unit and imperial notation:\n"
          "                          120 m, 16.5m, 4.5\", 7', 5' 6\", 5 ft 6 in, 5' 6-1/2\",\n"
          "                          12 1/2\", 3/64\", 1/16 in; a label before \": \" or a tab\n"

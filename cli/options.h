@@ -16,8 +16,8 @@ namespace tarvenix::cli {
 using notation::OutputFormat;
 
 struct Options {
-  UnitIndex from = 0;
-  UnitIndex to = 0;
+  UnitIndex from = UnitOf("mm");
+  UnitIndex to = UnitOf("mm");
   std::string numeratorText = "1";
   std::string denominatorText = "1";
   std::vector<std::string> files;  // empty: standard input; "-" also names it
@@ -25,6 +25,7 @@ struct Options {
   bool noHeader = false;
   bool reverse = false;     // numerator and denominator swapped once they are chosen
   bool listScales = false;  // print the named scales instead of converting
+  bool listUnits = false;   // print the units instead of converting
   unsigned jobs = 0;        // threads converting blocks; 0: one per available core
   bool help = false;
   bool version = false;

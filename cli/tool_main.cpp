@@ -8,6 +8,7 @@
 #include "cli/named_scale_option.h"
 #include "cli/options.h"
 #include "cli/scale_question_option.h"
+#include "cli/unit_list.h"
 
 namespace tarvenix::cli {
 
@@ -26,6 +27,10 @@ int Main(const std::vector<std::string>& args, std::size_t blockSize) {
   }
   if (parsed.options->listScales) {
     std::fputs(NamedScaleList().c_str(), stdout);
+    return kExitDone;
+  }
+  if (parsed.options->listUnits) {
+    std::fputs(UnitList().c_str(), stdout);
     return kExitDone;
   }
   if (parsed.options->version) {

@@ -25,11 +25,14 @@ target_link_libraries(tarvenix_artwork PRIVATE Qt6::Core)
 # listed here is drawn from the SVG file when it is needed.
 add_executable(tarvenix_draw_icons ${PROJECT_SOURCE_DIR}/resources/draw_icons.cpp)
 target_link_libraries(tarvenix_draw_icons PRIVATE Qt6::Gui Qt6::Svg)
-set(drawn_icons
-  :/icons/tarvenix.svg icons/tarvenix.svg 16,32,48,64
-  :/flags/english.svg icons/flags/english.svg 18
-  :/flags/german.svg icons/flags/german.svg 18
-  :/flags/polish.svg icons/flags/polish.svg 18)
+set(drawn_icons :/icons/tarvenix.svg icons/tarvenix.svg 16,32,48,64)
+# Every language's flag, at the Language menu's size.
+file(GLOB flag_pictures RELATIVE ${PROJECT_SOURCE_DIR}/resources CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/resources/icons/flags/*.svg)
+foreach(flag IN LISTS flag_pictures)
+  get_filename_component(flag_name ${flag} NAME)
+  list(APPEND drawn_icons :/flags/${flag_name} ${flag} 18)
+endforeach()
 foreach(n 0 1 2 3 4 5 6 7)
   list(APPEND drawn_icons :/icons/toolbar/tb${n}.svg icons/toolbar/tb${n}.svg 36)
 endforeach()

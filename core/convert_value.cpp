@@ -28,8 +28,8 @@ Conversion::Conversion(UnitIndex input, UnitIndex output, std::int32_t numerator
       numerator_(static_cast<Extended>(numerator)),
       denominator_(static_cast<Extended>(denominator)) {
   const UnitDefinition& unit = InputUnit(input);
-  multiplier_ = unit.multiplier;
-  hasMultiplier_ = unit.multiplier != Extended(1);
+  multiplier_ = Extended(unit.multiplier);
+  hasMultiplier_ = unit.multiplier != 1;
   throughInches_ = unit.throughInches;
 }
 

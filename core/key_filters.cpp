@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/key_filters.h"
 
+#include "core/ascii.h"
+
 namespace tarvenix {
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 std::optional<char> InputKeyFilter(char typed) {
   if (typed == kBackspace || typed == kCarriageReturn || IsDigit(typed)) return typed;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/named_scales.h"
 
+#include "core/ascii.h"
+
 namespace tarvenix {
 
 // Ratios as the model railway standards give them: NEM 010 (Z, N, TT, H0,
@@ -9,7 +11,9 @@ namespace tarvenix {
 // scales defined in millimetres to the foot (OO 4 mm, O 7 mm; British N at
 // 2.0625 mm, called 1:148). A foot is 304.8 mm, so x mm to the foot is
 // 10x / 3048.
-const std::array<NamedScale, kNamedScaleCount> NamedScales = {{
+namespace {
+
+constexpr auto kNamedScaleRows = std::to_array<NamedScale>({
     {"Z", "z", ScaleFamily::kRailway, "1:220", 1, 220, {}},
     {"N", "n", ScaleFamily::kRailway, "1:160", 1, 160, {}},
     {"N (Japan)", "n-japan", ScaleFamily::kRailway, "1:150", 1, 150, {"N (JP)"}},
@@ -46,13 +50,15 @@ const std::array<NamedScale, kNamedScaleCount> NamedScales = {{
     {"1:400", "1:400", ScaleFamily::kKitsAndFigures, "1:400", 1, 400, {}},
     {"1:700", "1:700", ScaleFamily::kKitsAndFigures, "1:700", 1, 700, {}},
     {"1:1250", "1:1250", ScaleFamily::kKitsAndFigures, "1:1250", 1, 1250, {}},
-}};
+});
+
+}  // namespace
+
+constinit const std::span<const NamedScale> NamedScales = kNamedScaleRows;
 
 namespace {
 
 constexpr std::string_view kLeftOut = " ()-_,";
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Matches(const NamedScale& scale, const std::string& key) {
   if (ScaleNameKey(scale.name) == key || ScaleNameKey(scale.word) == key) return true;

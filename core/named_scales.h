@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,9 @@ struct NamedScale {
   std::array<std::string_view, 4> aliases;  // other names a user may write; unused places empty
 };
 
-inline constexpr int kNamedScaleCount = 30;
-
-// Railway scales from the smallest to the largest, then the kits and figures.
-extern const std::array<NamedScale, kNamedScaleCount> NamedScales;
+// Railway scales from the smallest to the largest, then the kits and figures;
+// as many as the table in named_scales.cpp has rows.
+extern constinit const std::span<const NamedScale> NamedScales;
 
 // The form in which names compare: letters in lower case, and blanks,
 // brackets, hyphens, underscores and commas left out ("N (Japan)" and

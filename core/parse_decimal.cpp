@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/ascii.h"
 #include "core/decimal_stream.h"
 #include "core/extended.h"
 #include "core/powers_of_ten.h"
@@ -21,8 +22,6 @@ constexpr std::int64_t kExponentCeiling = std::int64_t{1} << 40;
 // Up to this many digits every partial value is an integer below 2^64, which
 // extended precision holds exactly: the accumulation is done in integers.
 constexpr std::size_t kExactDigits = 19;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
   while (i < text.size() && IsDigit(text[i])) ++i;

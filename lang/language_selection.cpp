@@ -90,7 +90,7 @@ void LanguageSelection::fillUnitList(QComboBox* list) const {
   if (list == nullptr) return;
   list->clear();
   for (const UnitDefinition& unit : kUnits) list->addItem(QString::fromUtf8(unit.abbreviation));
-  list->setCurrentIndex(0);
+  list->setCurrentIndex(UnitOf("mm"));
 }
 
 }  // namespace tarvenix

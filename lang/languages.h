@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's languages, one row each, in menu order. A row's index is its
+// The window's languages, one row each, in menu order. A row's place is its
 // language index; the row points at everything the language shows, defined in
-// its own file in lang/texts/.
+// its own file in lang/texts/. Code finds a language by its name.
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
+#include <string_view>
 
 #include "lang/language.h"
 #include "lang/language_texts.h"
@@ -13,33 +15,47 @@
 namespace tarvenix {
 
 struct Language {
-  LanguageIndex index;         // its row
   const char* name;            // UTF-8; the translator's language name and its menu item's caption
   const char* menuItem;        // object name of its item in the language menu
   const char* flag;            // its picture among the flags (FlagImage)
   const char* qtCatalogue;     // Qt's own dialog texts; empty for Qt's built-in English
   const LanguageTexts* texts;  // everything it shows
+  LanguageIndex index{};       // its row, counted by Numbered
 };
+
+// The rows with each one's place as its index.
+template <std::size_t kCount>
+constexpr std::array<Language, kCount> Numbered(std::array<Language, kCount> rows) {
+  for (std::size_t row = 0; row < kCount; ++row) rows[row].index = static_cast<LanguageIndex>(row);
+  return rows;
+}
 
 extern const LanguageTexts kGermanTexts;
 extern const LanguageTexts kEnglishTexts;
 extern const LanguageTexts kPolishTexts;
 
-inline constexpr auto Languages = std::to_array<Language>({
-    {kGerman, "Deutsch", "Deutsch1", "german", "qtbase_de", &kGermanTexts},
-    {kEnglish, "English", "English1", "english", "", &kEnglishTexts},
-    {kPolish, "Polski", "Polski1", "polish", "qtbase_pl", &kPolishTexts},
-});
+inline constexpr auto Languages = Numbered(std::to_array<Language>({
+    {"Deutsch", "Deutsch1", "german", "qtbase_de", &kGermanTexts},
+    {"English", "English1", "english", "", &kEnglishTexts},
+    {"Polski", "Polski1", "polish", "qtbase_pl", &kPolishTexts},
+}));
 
 inline constexpr int kLanguageCount = static_cast<int>(Languages.size());
 
-constexpr bool RowsInIndexOrder() {
-  for (std::size_t row = 0; row < Languages.size(); ++row) {
-    if (Languages[row].index != row) return false;
+// The language of a name the rows hold (its `name`, "Polski"), for code and
+// tests; a name they do not hold does not compile in a constant expression
+// (and throws std::out_of_range at run time).
+constexpr LanguageIndex LanguageOf(std::string_view name) {
+  for (const Language& language : Languages) {
+    if (name == language.name) return language.index;
   }
-  return true;
+  throw std::out_of_range("no such language");
 }
-static_assert(RowsInIndexOrder(), "a language's row is its index");
+
+// The languages code names.
+inline constexpr LanguageIndex kGerman = LanguageOf("Deutsch");
+inline constexpr LanguageIndex kEnglish = LanguageOf("English");
+inline constexpr LanguageIndex kPolish = LanguageOf("Polski");
 
 // Everything `language` shows.
 inline const LanguageTexts& TextsOf(LanguageIndex language) { return *Languages.at(language).texts; }

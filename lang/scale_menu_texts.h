@@ -12,14 +12,14 @@
 #include "core/named_scales.h"
 #include "lang/language.h"
 #include "widgets/component_lookup.h"
+#include "widgets/component_names.h"
 
 namespace tarvenix {
 
 // Object names of the menu's components.
-inline constexpr char kScaleMenu[] = "ScaleMenu";
-inline constexpr char kReverseRatioItem[] = "ReverseRatio";
-// Indexed by ScaleFamily.
-inline constexpr std::array<const char*, 2> kScaleFamilyMenus = {"RailwayScales", "KitScales"};
+using component_name::kReverseRatioItem;
+using component_name::kScaleFamilyMenus;
+using component_name::kScaleMenu;
 
 // The object name of the entry of NamedScales[row]: "ScaleItem1" for row 0.
 QString ScaleItemName(std::size_t row);

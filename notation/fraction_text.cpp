@@ -14,12 +14,8 @@ namespace tarvenix::notation {
 
 namespace {
 
-constexpr UnitIndex kFoot = 4;
-constexpr UnitIndex kYard = 5;
-constexpr std::uint64_t kInchesPerFoot = 12;
-constexpr std::uint64_t kInchesPerYard = 36;
-// Inches in one of each unit; 0 for the metric ones.
-constexpr std::array<unsigned, kUnitCount> kInchesPerUnit = {0, 0, 0, 1, kInchesPerFoot, kInchesPerYard};
+constexpr std::uint64_t kInchesPerFoot = InchesPerUnit(UnitOf("ft"));
+constexpr std::uint64_t kInchesPerYard = InchesPerUnit(UnitOf("yd"));
 // Counts of fractions from here on are written with three decimals instead.
 constexpr int kMostCountBits = 62;
 
@@ -53,13 +49,11 @@ void AppendWhole(std::uint64_t number, std::string& out) {
 
 }  // namespace
 
-bool IsImperial(UnitIndex unit) {
-  return unit >= 0 && unit < kUnitCount && kInchesPerUnit[static_cast<std::size_t>(unit)] != 0;
-}
+bool IsImperial(UnitIndex unit) { return InchesPerUnit(unit) != 0; }
 
 bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, std::string& out) {
   if (!IsImperial(unit)) return false;
-  const auto count = RoundedCount(value, kInchesPerUnit[static_cast<std::size_t>(unit)] * denominator);
+  const auto count = RoundedCount(value, InchesPerUnit(unit) * denominator);
   if (!count) return false;
   if (*count == 0) {
     out.append("0 ").append(kUnits[static_cast<std::size_t>(unit)].abbreviation);
@@ -75,11 +69,11 @@ bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, st
   std::uint64_t inches = *count / denominator;
   std::uint64_t yards = 0;
   std::uint64_t feet = 0;
-  if (unit == kYard) {
+  if (InchesPerUnit(unit) == kInchesPerYard) {
     yards = inches / kInchesPerYard;
     inches %= kInchesPerYard;
   }
-  if (unit >= kFoot) {
+  if (InchesPerUnit(unit) >= kInchesPerFoot) {
     feet = inches / kInchesPerFoot;
     inches %= kInchesPerFoot;
   }

@@ -10,8 +10,8 @@ namespace tarvenix::notation {
 enum class OutputFormat { kText, kCsv };
 
 struct OutputRules {
-  UnitIndex to = 0;       // the unit of every result
-  unsigned fraction = 0;  // imperial results to the nearest 1/fraction inch; 0: decimals
+  UnitIndex to = UnitOf("mm");  // the unit of every result
+  unsigned fraction = 0;        // imperial results to the nearest 1/fraction inch; 0: decimals
   OutputFormat format = OutputFormat::kText;
   bool valuesOnly = false;  // the result numbers alone
   bool noHeader = false;    // no header line or row

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/ascii.h"
 #include "core/extended.h"
 #include "core/parse_decimal.h"
 
@@ -11,12 +12,9 @@ namespace tarvenix::notation {
 
 namespace {
 
-constexpr UnitIndex kInch = 3;
-constexpr UnitIndex kFoot = 4;
+constexpr UnitIndex kInch = UnitOf("in");
+constexpr UnitIndex kFoot = UnitOf("ft");
 constexpr Extended kInchesPerFoot = 12;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::string_view TrimTrailingBlanks(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);

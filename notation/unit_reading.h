@@ -14,18 +14,18 @@
 namespace tarvenix::notation {
 
 struct ReadingRules {
-  UnitIndex defaultUnit = 0;  // for a line that names no unit
-  bool units = false;         // labels, units and imperial notation; else a plain number per line
-  bool decimalComma = false;  // "," is read as the decimal point
+  UnitIndex defaultUnit = UnitOf("mm");  // for a line that names no unit
+  bool units = false;                    // labels, units and imperial notation; else a plain number per line
+  bool decimalComma = false;             // "," is read as the decimal point
 };
 
 // One line as read.
 struct LineReading {
-  std::string_view label;    // the text before ": " or the tab; empty when there is none
-  std::string_view written;  // the value as written, without blanks around it
-  std::string_view echo;     // the line as written, without trailing blanks
-  UnitIndex unit = 0;        // the unit `value` is in
-  bool unitWritten = false;  // the line names its unit
+  std::string_view label;         // the text before ": " or the tab; empty when there is none
+  std::string_view written;       // the value as written, without blanks around it
+  std::string_view echo;          // the line as written, without trailing blanks
+  UnitIndex unit = UnitOf("mm");  // the unit `value` is in
+  bool unitWritten = false;       // the line names its unit
   Extended value{};
 };
 

@@ -144,7 +144,7 @@ constexpr LanguageTexts kEnglishTexts = {
                 "Write the speed with its unit: 80 km/h, 50 mph, 88 ft/s",
             },
         },
-    .copiedLines = {"1 line copied", "%1 lines copied", "%1 lines copied", false},
+    .copiedLines = {OneOrOther, "%1 line copied", "", "", "%1 lines copied"},
     .pausedQueue = "The printer \"%1\" is paused: the job waits until the printer is resumed.",
     .longLineRefused = "Not pasted: a line would be longer than %1 characters.",
     .numberLocale = "en_GB",

@@ -145,7 +145,7 @@ constexpr LanguageTexts kGermanTexts = {
                 "Die Geschwindigkeit mit Einheit schreiben: 80 km/h, 50 mph, 88 ft/s",
             },
         },
-    .copiedLines = {"1 Zeile kopiert", "%1 Zeilen kopiert", "%1 Zeilen kopiert", false},
+    .copiedLines = {OneOrOther, "%1 Zeile kopiert", "", "", "%1 Zeilen kopiert"},
     .pausedQueue = "Der Drucker „%1“ ist angehalten: Der Auftrag wartet, bis er fortgesetzt wird.",
     .longLineRefused = "Nicht eingefügt: eine Zeile wäre länger als %1 Zeichen.",
     .numberLocale = "de_DE",

@@ -144,7 +144,7 @@ constexpr LanguageTexts kPolishTexts = {
                 "Prędkość z jednostką: 80 km/h, 50 mph, 88 ft/s",
             },
         },
-    .copiedLines = {"Skopiowano 1 wiersz", "Skopiowano %1 wiersze", "Skopiowano %1 wierszy", true},
+    .copiedLines = {PolishPlural, "Skopiowano %1 wiersz", "Skopiowano %1 wiersze", "Skopiowano %1 wierszy", ""},
     .pausedQueue = "Drukarka „%1” jest wstrzymana: zadanie czeka na jej wznowienie.",
     .longLineRefused = "Nie wklejono: wiersz byłby dłuższy niż %1 znaków.",
     .numberLocale = "pl_PL",

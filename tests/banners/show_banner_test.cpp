@@ -12,6 +12,7 @@
 #include "banners/banner_slots.h"
 #include "banners/banner_store.h"
 #include "banners/show_banner.h"
+#include "lang/languages.h"
 #include "tests/banners/banner_shown.h"
 #include "widgets/component_properties.h"
 

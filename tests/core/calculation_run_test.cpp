@@ -6,13 +6,19 @@
 #include "core/convert_value.h"
 #include "core/error.h"
 #include "core/parse_decimal.h"
+#include "core/units.h"
 
 namespace tarvenix {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-enum Unit : UnitIndex { kMm, kCm, kM, kIn, kFt, kYd };
+constexpr UnitIndex kMm = UnitOf("mm");
+constexpr UnitIndex kCm = UnitOf("cm");
+constexpr UnitIndex kM = UnitOf("m");
+constexpr UnitIndex kIn = UnitOf("in");
+constexpr UnitIndex kFt = UnitOf("ft");
+constexpr UnitIndex kYd = UnitOf("yd");
 
 TEST(Calculate, AppendsHeaderAndOneLinePerValue) {
   const RunOutcome run = Calculate({"5000", "12.5"}, kMm, kMm, "1", "50");

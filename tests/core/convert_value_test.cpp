@@ -8,12 +8,18 @@
 
 #include "core/error.h"
 #include "core/extended.h"
+#include "core/units.h"
 #include "tests/core/extended_values.h"
 
 namespace tarvenix {
 namespace {
 
-enum Unit : UnitIndex { kMm, kCm, kM, kIn, kFt, kYd };
+constexpr UnitIndex kMm = UnitOf("mm");
+constexpr UnitIndex kCm = UnitOf("cm");
+constexpr UnitIndex kM = UnitOf("m");
+constexpr UnitIndex kIn = UnitOf("in");
+constexpr UnitIndex kFt = UnitOf("ft");
+constexpr UnitIndex kYd = UnitOf("yd");
 
 struct ConversionCase {
   UnitIndex input;

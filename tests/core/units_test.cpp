@@ -9,30 +9,19 @@ namespace {
 TEST(Units, FindsAUnitByAbbreviationOrEnglishNameInAnyCase) {
   struct Case {
     const char* name;
-    std::optional<UnitIndex> unit;
+    const char* unit;  // the abbreviation of the unit it names; nullptr: none
   };
-  const Case cases[] = {{"mm", 0},
-                        {"MILLIMETRES", 0},
-                        {"Millimeter", 0},
-                        {"cm", 1},
-                        {"Centimetres", 1},
-                        {"m", 2},
-                        {"metre", 2},
-                        {"Meters", 2},
-                        {"IN", 3},
-                        {"inch", 3},
-                        {"inches", 3},
-                        {"Ft", 4},
-                        {"foot", 4},
-                        {"feet", 4},
-                        {"yd", 5},
-                        {"Yard", 5},
-                        {"YARDS", 5},
-                        {"", std::nullopt},
-                        {"mm ", std::nullopt},
-                        {"inchs", std::nullopt},
-                        {"parsec", std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(UnitByName(c.name), c.unit) << c.name;
+  const Case cases[] = {
+      {"mm", "mm"},       {"MILLIMETRES", "mm"}, {"Millimeter", "mm"}, {"cm", "cm"},     {"Centimetres", "cm"},
+      {"m", "m"},         {"metre", "m"},        {"Meters", "m"},      {"IN", "in"},     {"inch", "in"},
+      {"inches", "in"},   {"Ft", "ft"},          {"foot", "ft"},       {"feet", "ft"},   {"yd", "yd"},
+      {"Yard", "yd"},     {"YARDS", "yd"},       {"", nullptr},        {"mm ", nullptr}, {"inchs", nullptr},
+      {"parsec", nullptr}};
+  for (const Case& c : cases) {
+    const std::optional<UnitIndex> unit = UnitByName(c.name);
+    ASSERT_EQ(unit.has_value(), c.unit != nullptr) << c.name;
+    if (unit) EXPECT_EQ(kUnits.at(static_cast<std::size_t>(*unit)).abbreviation, c.unit) << c.name;
+  }
 }
 
 // Every name of every row leads back to its own row, so no two units share

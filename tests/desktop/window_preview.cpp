@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "banners/banner_store.h"
+#include "lang/languages.h"
 #include "lang/scale_menu_texts.h"
 #include "ui/window/about_box.h"
 #include "ui/window/main_window.h"

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "banners/banner_slots.h"
+#include "core/units.h"
 #include "lang/language.h"
 #include "main_window_fixture.h"
 #include "ui/window/program_icon.h"
@@ -114,7 +115,7 @@ TEST_F(AccessibleNamesTest, ToolbarAndGroupsHaveTheirOwnNamesInEachLanguage) {
 
 // A unit list still tells which unit it shows, as its value.
 TEST_F(AccessibleNamesTest, UnitListsKeepTheirUnitAsValue) {
-  Named<QComboBox>("ComboBox2")->setCurrentIndex(3);
+  Named<QComboBox>("ComboBox2")->setCurrentIndex(UnitOf("in"));
   EXPECT_EQ(AccessibleText(Named<QComboBox>("ComboBox1"), QAccessible::Value), "mm");
   EXPECT_EQ(AccessibleText(Named<QComboBox>("ComboBox2"), QAccessible::Value), "in");
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Named<QComboBox>("ComboBox2"));

@@ -13,6 +13,7 @@
 
 #include "banners/banner_slots.h"
 #include "banners/show_banner.h"
+#include "lang/languages.h"
 #include "main_window_fixture.h"
 #include "tests/banners/banner_shown.h"
 #include "widgets/component_properties.h"

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "core/units.h"
 #include "main_window_fixture.h"
 
 namespace tarvenix::testing {
@@ -40,31 +41,31 @@ TEST_F(CalculateTest, MenuItemRunsTheSameCommandAndResultsAccumulate) {
 }
 
 struct RunCase {
-  const char* input;  // the input list's text, as typed or pasted
-  int inputUnit;
-  int outputUnit;
+  const char* input;      // the input list's text, as typed or pasted
+  const char* inputUnit;  // abbreviations
+  const char* outputUnit;
   const char* numerator;
   const char* denominator;
   const char* results;
 };
 
 const RunCase kRuns[] = {
-    {"250\n12.5", 0, 1, "1", "1", "***** Skala 1 / 1 *****\n250 mm = 25.000 cm\n12.5 mm = 1.250 cm"},
-    {"100", 0, 0, "100", "700", "***** Skala 100 / 700 *****\n100 mm = 14.286 mm"},
-    {"1\n3", 3, 0, "1", "1", "***** Skala 1 / 1 *****\n1 in = 25.400 mm\n3 in = 76.200 mm"},
-    {"", 0, 0, "1", "1", "***** Skala 1 / 1 *****"},
-    {"5.\n.\n1.2.3\n7 \nabc\n-0", 0, 0, "1", "1",
+    {"250\n12.5", "mm", "cm", "1", "1", "***** Skala 1 / 1 *****\n250 mm = 25.000 cm\n12.5 mm = 1.250 cm"},
+    {"100", "mm", "mm", "100", "700", "***** Skala 100 / 700 *****\n100 mm = 14.286 mm"},
+    {"1\n3", "in", "mm", "1", "1", "***** Skala 1 / 1 *****\n1 in = 25.400 mm\n3 in = 76.200 mm"},
+    {"", "mm", "mm", "1", "1", "***** Skala 1 / 1 *****"},
+    {"5.\n.\n1.2.3\n7 \nabc\n-0", "mm", "mm", "1", "1",
      "***** Skala 1 / 1 *****\n5. mm = 5.000 mm\n. mm = 0.000 mm\n-0 mm = -0.000 mm"},
-    {"5\n", 0, 0, "", "2", "***** Skala  / 2 *****\n5 mm = 0.000 mm"},
-    {"1e6000", 2, 0, "1", "1", "***** Skala 1 / 1 *****\n1e6000 m = +Inf mm"},
+    {"5\n", "mm", "mm", "", "2", "***** Skala  / 2 *****\n5 mm = 0.000 mm"},
+    {"1e6000", "m", "mm", "1", "1", "***** Skala 1 / 1 *****\n1e6000 m = +Inf mm"},
 };
 
 TEST_F(CalculateTest, RunsConvertEveryValidLineOfTheInputList) {
   for (const RunCase& run : kRuns) {
     form->clearAll();
     Named<QPlainTextEdit>("Memo1")->setPlainText(run.input);
-    Named<QComboBox>("ComboBox1")->setCurrentIndex(run.inputUnit);
-    Named<QComboBox>("ComboBox2")->setCurrentIndex(run.outputUnit);
+    Named<QComboBox>("ComboBox1")->setCurrentIndex(UnitOf(run.inputUnit));
+    Named<QComboBox>("ComboBox2")->setCurrentIndex(UnitOf(run.outputUnit));
     Named<QLineEdit>("Edit1")->setText(run.numerator);
     Named<QLineEdit>("Edit2")->setText(run.denominator);
     ClickToolButton(Named<QAction>("ToolButton1"));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "lang/copied_lines_text.h"
+#include "lang/languages.h"
 #include "main_window_fixture.h"
 
 namespace tarvenix::testing {

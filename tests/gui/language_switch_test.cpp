@@ -47,7 +47,7 @@ TEST_F(LanguageSwitchTest, MenuItemAppliesTheRowAndRefillsListsAndPanels) {
   const QString results = Named<QPlainTextEdit>("Memo2")->toPlainText();
   for (const LanguageRow& row : kRows) {
     RetypeField(Named<QLineEdit>("Edit1"), "3");
-    Named<QComboBox>("ComboBox2")->setCurrentIndex(4);
+    Named<QComboBox>("ComboBox2")->setCurrentIndex(UnitOf("ft"));
     ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>(row.item));
     EXPECT_EQ(CurrentLanguage, row.language);
     EXPECT_EQ(form->windowTitle(), row.caption);
@@ -116,7 +116,7 @@ TEST_F(LanguageSwitchTest, ManySwitchesKeepEveryUnitInEachList) {
   }
   EXPECT_EQ(Named<QComboBox>("ComboBox1")->count(), kUnitCount);
   EXPECT_EQ(Named<QComboBox>("ComboBox2")->count(), kUnitCount);
-  EXPECT_EQ(Named<QComboBox>("ComboBox2")->itemText(5), "yd");
+  EXPECT_EQ(Named<QComboBox>("ComboBox2")->itemText(UnitOf("yd")), "yd");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "lang/language.h"
+#include "lang/languages.h"
 
 namespace tarvenix::testing {
 

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "lang/languages.h"
 #include "main_window_fixture.h"
 #include "widgets/automatic_accelerators.h"
 

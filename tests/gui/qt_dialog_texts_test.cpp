@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "lang/languages.h"
 #include "lang/qt_dialog_texts.h"
 #include "main_window_fixture.h"
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/calculation_run.h"
+#include "core/units.h"
 #include "failing_allocation.h"
 #include "field_typing.h"
 #include "main_window_fixture.h"
@@ -39,7 +40,8 @@ QString ManyLines(int faultyLine = -1) {
 
 // What one uninterrupted run appends, from the core alone.
 QString UninterruptedRun(const QString& input, const char* denominator, std::optional<std::string>* error = nullptr) {
-  const RunOutcome outcome = Calculate(SplitInputLines(input.toStdString()), 0, 2, "1", denominator);
+  const RunOutcome outcome =
+      Calculate(SplitInputLines(input.toStdString()), UnitOf("mm"), UnitOf("m"), "1", denominator);
   if (error != nullptr) *error = outcome.error;
   QStringList lines;
   for (const std::string& line : outcome.lines) lines << QString::fromStdString(line);
@@ -76,7 +78,7 @@ class SteppedJobsTest : public MainWindowTest {
 TEST_F(SteppedJobsTest, ALongRunEndsWithTheLinesOfAnUninterruptedRun) {
   const QString input = ManyLines();
   Named<QPlainTextEdit>("Memo1")->setPlainText(input);
-  Named<QComboBox>("ComboBox2")->setCurrentIndex(2);
+  Named<QComboBox>("ComboBox2")->setCurrentIndex(UnitOf("m"));
   Named<QLineEdit>("Edit2")->setText("50");
   ClickToolButton(Named<QAction>("ToolButton1"));
   ASSERT_TRUE(run->running());
@@ -99,7 +101,7 @@ TEST_F(SteppedJobsTest, ALongRunEndsWithTheLinesOfAnUninterruptedRun) {
 TEST_F(SteppedJobsTest, AFaultLateInALongRunKeepsTheLinesBeforeItAndShowsTheError) {
   const QString input = ManyLines(kLines - 100);
   Named<QPlainTextEdit>("Memo1")->setPlainText(input);
-  Named<QComboBox>("ComboBox2")->setCurrentIndex(2);
+  Named<QComboBox>("ComboBox2")->setCurrentIndex(UnitOf("m"));
   const ErrorBoxCloser closer;
   ClickToolButton(Named<QAction>("ToolButton1"));
   ASSERT_TRUE(run->running());
@@ -117,7 +119,7 @@ TEST_F(SteppedJobsTest, RunningOutOfMemoryInALongRunEndsItAndShowsTheError) {
   // when it reaches them.
   const QString input = ManyLines() + u'\n' + QStringList(kLines, QString(200, u'0') + "1.5").join(u'\n');
   Named<QPlainTextEdit>("Memo1")->setPlainText(input);
-  Named<QComboBox>("ComboBox2")->setCurrentIndex(2);
+  Named<QComboBox>("ComboBox2")->setCurrentIndex(UnitOf("m"));
   const ErrorBoxCloser closer;
   ClickToolButton(Named<QAction>("ToolButton1"));
   ASSERT_TRUE(run->running());

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "lang/languages.h"
 #include "lang/translator.h"
 #include "tarvenix_version.h"
 #include "widgets/caption_panel.h"

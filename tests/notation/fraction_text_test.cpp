@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/extended.h"
+#include "core/units.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ using tarvenix::FpuScope;
 using tarvenix::FromFields;
 using tarvenix::notation::AppendFractionText;
 
-constexpr int kInch = 3;
-constexpr int kFoot = 4;
-constexpr int kYard = 5;
+constexpr tarvenix::UnitIndex kInch = tarvenix::UnitOf("in");
+constexpr tarvenix::UnitIndex kFoot = tarvenix::UnitOf("ft");
+constexpr tarvenix::UnitIndex kYard = tarvenix::UnitOf("yd");
 
 // numerator ÷ denominator, rounded once to extended precision.
 Extended Ratio(std::int64_t numerator, std::int64_t denominator) {

@@ -121,8 +121,8 @@ for page in tarvenix tarvenix-calc; do
 done
 completion="$root/usr/share/bash-completion/completions/tarvenix-calc"
 complete_words() {  # complete_words WORD... : what the completion offers for the last word
-  bash -c 'source "$1"; shift; COMP_WORDS=(tarvenix-calc "$@"); COMP_CWORD=$#; _tarvenix_calc; printf "%s\n" "${COMPREPLY[@]}"' \
-    _ "$completion" "$@"
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tarvenix_calc; printf "%s\n" "${COMPREPLY[@]}"' \
+    _ "$completion" "$calc" "$@"
 }
 offered_options="$(complete_words -)"
 for option in $("$calc" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do

@@ -2,22 +2,39 @@
 """The calculator's parsing, conversion and formatting on top of the exact
 extended-precision model, step by step as the calculator defines them."""
 
+import re
+import subprocess
 from fractions import Fraction
 
 from extended_model import (INF, X, Fault, add_positive, binary_exponent, div, exact, mul, nearest, scale)
 
-ABBREVIATIONS = ["mm", "cm", "m", "in", "ft", "yd"]
-# (multiplier, then through inches)
-TO_MILLIMETRES = [(1, False), (10, False), (1000, False), (1, True), (12, True), (36, True)]
-# Factors from millimetres by their bits: (exponent field, significand).
-FACTOR_BITS = [
-    (0x3FFF, 0x8000000000000000),
-    (0x3FFB, 0xCCCCCCCCCCCCCCCD),
-    (0x3FF5, 0x83126E978D4FDF3B),
-    (0x3FFA, 0xA142850A142850A1),
-    (0x3FF6, 0xD7035C0D7035C0D8),
-    (0x3FF5, 0x8F5792B3A023D5E5),
-]
+# The unit catalogue as the tool gives it (load_units), in its order: the
+# abbreviations, the way to millimetres (multiplier, then through inches), the
+# factors from millimetres by their bits (exponent field, significand) and the
+# English names. The factors' bits themselves are checked in units_test.
+ABBREVIATIONS = []
+TO_MILLIMETRES = []
+FACTOR_BITS = []
+NAMES = []
+
+UNIT_LINE = re.compile(r"^(\S+) +(\d+)( x 25\.4)? +([0-9A-F]{4}) ([0-9A-F]{16}) +(.*)$")
+
+
+def load_units(tool):
+    """Learns the unit catalogue from `tool --list-units`."""
+    listed = subprocess.run([tool, "--list-units"], capture_output=True, check=True).stdout.decode()
+    rows = [UNIT_LINE.match(line) for line in listed.splitlines()[1:]]
+    if not rows or not all(rows):
+        raise ValueError("tarvenix-calc --list-units printed lines this model cannot read:\n" + listed)
+    ABBREVIATIONS[:] = [row.group(1) for row in rows]
+    TO_MILLIMETRES[:] = [(int(row.group(2)), row.group(3) is not None) for row in rows]
+    FACTOR_BITS[:] = [(int(row.group(4), 16), int(row.group(5), 16)) for row in rows]
+    NAMES[:] = [row.group(6).split(", ") for row in rows]
+
+
+def unit(abbreviation):
+    """A unit's index in the tool's catalogue."""
+    return ABBREVIATIONS.index(abbreviation)
 
 
 def from_bits(exponent_field, significand):

@@ -16,6 +16,7 @@ import differential_test as differential
 
 def main():
     old, new = sys.argv[1], sys.argv[2]
+    differential.model.load_units(new)
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 400
     rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 20261215)
     differences = 0

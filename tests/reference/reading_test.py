@@ -28,12 +28,32 @@ import calculator_model as model
 from extended_model import X, add_positive, div, exact, mul
 
 UNITS = model.ABBREVIATIONS
-INCH, FOOT, YARD = 3, 4, 5
-# Exact millimetres in one of each unit.
-MILLIMETRES = [Fraction(1), Fraction(10), Fraction(1000), Fraction(254, 10), Fraction(3048, 10), Fraction(9144, 10)]
-INCHES_PER = {INCH: 1, FOOT: 12, YARD: 36}
-NAMES = {0: ["mm", "millimetres", "MM", "Millimeter"], 1: ["cm", "centimetre", "CM"], 2: ["m", "metres", "M"],
-         3: ["in", "inch", "inches", "IN", '"'], 4: ["ft", "foot", "feet", "FT", "'"], 5: ["yd", "yard", "Yards"]}
+# Learned from the tool's own unit catalogue by learn_units: the units by
+# abbreviation, the exact millimetres in one of each, the inches in one of each
+# imperial unit, and the names a line may give each unit.
+INCH = FOOT = YARD = MM = M = None
+MILLIMETRES = []
+INCHES_PER = {}
+NAMES = {}
+# The marks the notation reads as units beside their names.
+MARKS = {"in": ['"'], "ft": ["'"]}
+
+
+def learn_units(tool):
+    global INCH, FOOT, YARD, MM, M
+    model.load_units(tool)
+    INCH, FOOT, YARD, MM, M = (model.unit(abbreviation) for abbreviation in ("in", "ft", "yd", "mm", "m"))
+    MILLIMETRES[:] = [multiplier * (Fraction(254, 10) if through_inches else 1)
+                      for multiplier, through_inches in model.TO_MILLIMETRES]
+    INCHES_PER.clear()
+    INCHES_PER.update({unit: multiplier for unit, (multiplier, through_inches) in enumerate(model.TO_MILLIMETRES)
+                       if through_inches})
+    NAMES.clear()
+    for unit, abbreviation in enumerate(UNITS):
+        names = [abbreviation, abbreviation.upper()] + model.NAMES[unit] + [name.title() for name in model.NAMES[unit]]
+        NAMES[unit] = names + MARKS.get(abbreviation, [])
+
+
 LABELS = ["Hull length", "Beam", "Mast 2", "Rail, \"port\"", "Note: deck", "", "Stanchion (x12)", "  indented"]
 
 
@@ -124,7 +144,7 @@ def value_text(rng, default_unit):
         whole = digits(rng, 0, 99)
         return (sign + whole + rng.choice(["-", " "]) + "%d/%d" % part + unit_name(rng, INCH),
                 Reading(INCH, True, negative, number=whole, fraction_part=part))
-    unit = rng.choice([INCH, FOOT, YARD, 0, 2])  # a whole number with a fraction in its unit
+    unit = rng.choice([INCH, FOOT, YARD, MM, M])  # a whole number with a fraction in its unit
     part = fraction(rng)
     whole = digits(rng, 0, 99)
     return (sign + whole + " " + "%d/%d" % part + unit_name(rng, unit),
@@ -181,10 +201,10 @@ def fraction_text(q, unit, parts_per_inch):
         return "0 " + UNITS[unit]
     inches, numerator = divmod(count, parts_per_inch)
     yards = feet = 0
-    if unit == YARD:
-        yards, inches = divmod(inches, 36)
-    if unit >= FOOT:
-        feet, inches = divmod(inches, 12)
+    if INCHES_PER[unit] == INCHES_PER[YARD]:
+        yards, inches = divmod(inches, INCHES_PER[YARD])
+    if INCHES_PER[unit] >= INCHES_PER[FOOT]:
+        feet, inches = divmod(inches, INCHES_PER[FOOT])
     words = ["%d yd" % yards] if yards else []
     words += ["%d ft" % feet] if feet else []
     inch_part = [str(inches)] if inches else []
@@ -268,6 +288,7 @@ def check_run(tool, rng, problems):
 
 def main():
     tool = sys.argv[1]
+    learn_units(tool)
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 200
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261216)
     problems = []

@@ -8,6 +8,7 @@
 
 #include "ui/access/contrast.h"
 #include "widgets/component_lookup.h"
+#include "widgets/component_names.h"
 #include "widgets/window_colours.h"
 
 namespace tarvenix {
@@ -36,15 +37,17 @@ struct ColourRule {
 };
 
 constexpr ColourRule kMainWindowRules[] = {
-    {"Panel1", Fixed::Background, QPalette::WindowText, QPalette::Window, White, Theme<QPalette::WindowText>},
-    {"Memo3", Fixed::Background, QPalette::Text, QPalette::Base, Theme<QPalette::ToolTipBase>,
+    {component_name::kBannerPanel, Fixed::Background, QPalette::WindowText, QPalette::Window, White,
+     Theme<QPalette::WindowText>},
+    {component_name::kImperialNote, Fixed::Background, QPalette::Text, QPalette::Base, Theme<QPalette::ToolTipBase>,
      Theme<QPalette::ToolTipText>},
-    {"Memo4", Fixed::Background, QPalette::Text, QPalette::Base, Navy, White},
-    {"Label3", Fixed::Text, QPalette::WindowText, QPalette::Window, Navy, Theme<QPalette::Window>},
+    {component_name::kHelpPanel, Fixed::Background, QPalette::Text, QPalette::Base, Navy, White},
+    {component_name::kScaleLabel, Fixed::Text, QPalette::WindowText, QPalette::Window, Navy, Theme<QPalette::Window>},
 };
 
 constexpr ColourRule kAboutBoxRules[] = {
-    {"Copyright", Fixed::Text, QPalette::WindowText, QPalette::Window, Navy, Theme<QPalette::Window>},
+    {component_name::kCopyrightLink, Fixed::Text, QPalette::WindowText, QPalette::Window, Navy,
+     Theme<QPalette::Window>},
 };
 
 void Apply(QWidget& widget, const ColourRule& rule) {

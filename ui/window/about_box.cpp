@@ -22,6 +22,7 @@
 #include "ui/window/error_guard.h"
 #include "ui/window/program_icon.h"
 #include "widgets/centre_on_screen.h"
+#include "widgets/component_names.h"
 #include "widgets/component_properties.h"
 #include "widgets/new_component.h"
 #include "widgets/window_colours.h"
@@ -88,7 +89,7 @@ AboutBox::AboutBox(QWidget* parent)
 void AboutBox::buildPanel() {
   panel_ = NewComponent<BevelPanel>(this, "Panel1");
   panel_->setGeometry(kPanelGeometry);
-  programIcon_ = NewComponent<QLabel>(panel_, "ProgramIcon");
+  programIcon_ = NewComponent<QLabel>(panel_, component_name::kProgramIcon);
   programIcon_->setPixmap(ProgramIcon({kIconPixels}).pixmap(kIconPixels, kIconPixels));
   programIcon_->setGeometry(QRect(kIconAt, QSize(kIconPixels, kIconPixels)));
   productName_ = NewLabel(panel_, "ProductName", kProductNameAt, QStringLiteral("Tarvenix"));
@@ -105,7 +106,7 @@ void AboutBox::buildPanel() {
 void AboutBox::buildLink() {
   QFont font = ClassicSansFont(kWindowFontPixels, /*bold=*/true);
   font.setUnderline(true);
-  link_ = NewLabel(panel_, "Copyright", kCopyrightAt, QLatin1String(kMakerHost));
+  link_ = NewLabel(panel_, component_name::kCopyrightLink, kCopyrightAt, QLatin1String(kMakerHost));
   link_->setFont(font);
   SetColour(*link_, QPalette::WindowText, kNavy);
   link_->setCursor(Qt::PointingHandCursor);

@@ -6,17 +6,19 @@
 #include <QKeyEvent>
 
 #include "widgets/component_lookup.h"
+#include "widgets/component_names.h"
 
 namespace tarvenix {
 
 const std::array<CommandShortcut, 7> CommandShortcuts = {{
-    {"Nowewartoci1", {Qt::CTRL | Qt::Key_N}},
-    {"Przelicz1", {QKeyCombination(Qt::Key_F9), Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}},
-    {"Drukuj1", {Qt::CTRL | Qt::Key_P}},
-    {"Zapiszdopliku1", {Qt::CTRL | Qt::Key_S}},
-    {"Wyczy1", {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}},
-    {"CopyResults", {Qt::CTRL | Qt::SHIFT | Qt::Key_C}},
-    {"CloseWindow", {Qt::CTRL | Qt::Key_Q}},
+    {component_name::kNewValuesItem, {Qt::CTRL | Qt::Key_N}},
+    {component_name::kCalculateItem,
+     {QKeyCombination(Qt::Key_F9), Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}},
+    {component_name::kPrintItem, {Qt::CTRL | Qt::Key_P}},
+    {component_name::kSaveItem, {Qt::CTRL | Qt::Key_S}},
+    {component_name::kClearItem, {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}},
+    {component_name::kCopyResultsCommand, {Qt::CTRL | Qt::SHIFT | Qt::Key_C}},
+    {component_name::kCloseWindowCommand, {Qt::CTRL | Qt::Key_Q}},
 }};
 
 namespace {

@@ -31,13 +31,13 @@
 #include "ui/output/save_results.h"
 #include "ui/window/about_box.h"
 #include "ui/window/command_shortcuts.h"
-#include "ui/window/component_names.h"
 #include "ui/window/copy_results.h"
 #include "ui/window/error_guard.h"
 #include "ui/window/hint_tracker.h"
 #include "ui/window/program_icon.h"
 #include "widgets/caption_panel.h"
 #include "widgets/centre_on_screen.h"
+#include "widgets/component_names.h"
 #include "widgets/window_fonts.h"
 
 namespace tarvenix {

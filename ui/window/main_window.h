@@ -3,7 +3,7 @@
 // The main window Form1: the input list, the results list, the unit lists,
 // the scale fields, the toolbar and menu with their commands, the help panels,
 // the banner panel and the status bar. Its components carry the object names
-// of ui/window/component_names.h (the language items those of lang/languages.h), by
+// of widgets/component_names.h (the language items those of lang/languages.h), by
 // which the translator and the tests find them.
 
 #include <QMainWindow>

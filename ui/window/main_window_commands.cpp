@@ -14,10 +14,10 @@
 
 #include "lang/flag_images.h"
 #include "lang/languages.h"
-#include "ui/window/component_names.h"
 #include "ui/window/error_guard.h"
 #include "ui/window/main_window.h"
 #include "ui/window/scale_menu.h"
+#include "widgets/component_names.h"
 #include "widgets/menu_style.h"
 #include "widgets/new_component.h"
 #include "widgets/save_dialog.h"

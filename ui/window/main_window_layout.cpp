@@ -13,9 +13,9 @@
 
 #include "ui/access/accessible_interfaces.h"
 #include "ui/input_guards/input_list.h"
-#include "ui/window/component_names.h"
 #include "ui/window/main_window.h"
 #include "widgets/caption_panel.h"
+#include "widgets/component_names.h"
 #include "widgets/new_component.h"
 #include "widgets/window_colours.h"
 #include "widgets/window_fonts.h"

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The object names of the main window and its components. The translation
-// tables find components by these names, so each one is set, exactly as
-// written here, when its component is made.
+// The object names of the windows' components, defined once for the window
+// that makes them (ui/) and the language texts that name them (lang/). The
+// translation tables find components by these names, so each one is set,
+// exactly as written here, when its component is made; lang_tests check that
+// every name a language's texts give is one of kComponentNames.
+
+#include <array>
 
 namespace tarvenix::component_name {
 
@@ -67,6 +71,71 @@ inline constexpr char kSaveDialog[] = "SaveDialog1";
 inline constexpr char kCopyResultsCommand[] = "CopyResults";
 inline constexpr char kCloseWindowCommand[] = "CloseWindow";
 
-// (The Scale menu's components take their names from lang/scale_menu_texts.h.)
+// The Scale menu; its named scales' entries are "ScaleItem1", ... in table
+// order (ScaleItemName, lang/scale_menu_texts.h).
+inline constexpr char kScaleMenu[] = "ScaleMenu";
+inline constexpr char kReverseRatioItem[] = "ReverseRatio";
+// Indexed by ScaleFamily.
+inline constexpr std::array<const char*, 2> kScaleFamilyMenus = {"RailwayScales", "KitScales"};
+
+// The about box.
+inline constexpr char kProgramIcon[] = "ProgramIcon";
+inline constexpr char kCopyrightLink[] = "Copyright";
+
+// Every name above (the language menu's items and the Scale menu's entries
+// are named elsewhere).
+inline constexpr std::array kComponentNames = {
+    kMainWindow,
+    kBannerPanel,
+    kBannerPicture,
+    kBannerTimer,
+    kUnitPanel,
+    kInputUnitGroup,
+    kInputUnitLabel,
+    kInputUnitList,
+    kOutputUnitGroup,
+    kOutputUnitLabel,
+    kOutputUnitList,
+    kScaleGroup,
+    kScaleLabel,
+    kNumeratorField,
+    kScaleSlash,
+    kDenominatorField,
+    kToolBand,
+    kToolBar,
+    kNewValuesButton,
+    kSeparatorAfterNewValues,
+    kCalculateButton,
+    kSeparatorAfterCalculate,
+    kPrintButton,
+    kSaveButton,
+    kSeparatorBeforeClear,
+    kClearButton,
+    kValuesGroup,
+    kInputList,
+    kResultsList,
+    kNotesGroup,
+    kImperialNote,
+    kHelpPanel,
+    kStatusBar,
+    kMenuBar,
+    kOptionsMenu,
+    kNewValuesItem,
+    kCalculateItem,
+    kPrintItem,
+    kSaveItem,
+    kClearItem,
+    kLanguageMenu,
+    kAboutItem,
+    kSaveDialog,
+    kCopyResultsCommand,
+    kCloseWindowCommand,
+    kScaleMenu,
+    kReverseRatioItem,
+    kScaleFamilyMenus[0],
+    kScaleFamilyMenus[1],
+    kProgramIcon,
+    kCopyrightLink,
+};
 
 }  // namespace tarvenix::component_name

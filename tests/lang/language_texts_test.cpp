@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every language's texts are whole: each field of LanguageTexts present and
+// not empty in every language, every text that takes a number or a name
+// holding the placeholders its use fills, and no text that makes Qt warn when
+// it is filled in. A field added to LanguageTexts fails here until it is
+// checked here too.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lang/copied_lines_text.h"
+#include "lang/languages.h"
+#include "widgets/component_names.h"
+
+namespace tarvenix::testing {
+namespace {
+
+// Converts to any field's type, to count the fields of an aggregate.
+struct AnyField {
+  template <class T>
+  constexpr operator T() const;  // NOLINT: implicit by design; never defined
+};
+
+template <class T, class... Fields>
+constexpr std::size_t FieldCount() {
+  if constexpr (requires { T{Fields{}..., AnyField{}}; }) {
+    return FieldCount<T, Fields..., AnyField>();
+  } else {
+    return sizeof...(Fields);
+  }
+}
+
+// The fields of LanguageTexts this test checks, one line each below.
+constexpr std::size_t kCheckedFields = 14;
+
+int Count(std::string_view text, std::string_view what) {
+  int found = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++found;
+  return found;
+}
+
+// `text` holds each of "%1" .. "%count" once and no higher placeholder.
+void ExpectPlaceholders(std::string_view text, int count, const std::string& where) {
+  for (int n = 1; n <= count + 1; ++n) {
+    EXPECT_EQ(Count(text, "%" + std::to_string(n)), n <= count ? 1 : 0) << where << ": " << text;
+  }
+}
+
+void ExpectText(std::string_view text, const std::string& where) { EXPECT_FALSE(text.empty()) << where; }
+
+void ExpectText(const char* text, const std::string& where) {
+  ASSERT_NE(text, nullptr) << where;
+  EXPECT_NE(*text, '\0') << where;
+}
+
+TEST(LanguageTextsTest, EveryFieldIsCheckedHere) {
+  EXPECT_EQ(FieldCount<LanguageTexts>(), kCheckedFields)
+      << "LanguageTexts has a field this test does not check yet: add its check and count it in kCheckedFields";
+}
+
+TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
+  const LanguageTexts& first = *Languages.front().texts;
+  for (const Language& language : Languages) {
+    const LanguageTexts& texts = *language.texts;
+    const std::string name = language.name;
+    // 1, 2: the translator's entries, the same components in the same order.
+    ASSERT_EQ(texts.windowEntries.size(), first.windowEntries.size()) << name;
+    ASSERT_EQ(texts.closingEntries.size(), first.closingEntries.size()) << name;
+    ExpectText(texts.windowEntries.front(), name + " window caption");
+    for (std::size_t i = 1; i < texts.windowEntries.size(); ++i) {
+      const std::string_view entry = texts.windowEntries[i];
+      const std::string_view head = entry.substr(0, entry.find('=') + 1);
+      EXPECT_EQ(head, first.windowEntries[i].substr(0, first.windowEntries[i].find('=') + 1)) << name;
+      EXPECT_GT(entry.size(), head.size()) << name << ": " << entry;
+    }
+    for (std::size_t i = 0; i < texts.closingEntries.size(); ++i) {
+      const std::string_view entry = texts.closingEntries[i];
+      EXPECT_EQ(entry.substr(0, entry.find('=') + 1),
+                first.closingEntries[i].substr(0, first.closingEntries[i].find('=') + 1))
+          << name;
+      EXPECT_GT(entry.size(), entry.find('=') + 1) << name << ": " << entry;
+    }
+    // 3, 4: the panels.
+    for (std::size_t i = 0; i < texts.help.size(); ++i)
+      ExpectText(texts.help[i], name + " help line " + std::to_string(i));
+    for (std::size_t i = 0; i < texts.imperial.size(); ++i) {
+      ExpectText(texts.imperial[i], name + " imperial line " + std::to_string(i));
+    }
+    // 5: the about box.
+    ExpectText(texts.about, name + " about");
+    // 6: the accessible names, for the same components as the first language.
+    for (std::size_t i = 0; i < texts.accessible.size(); ++i) {
+      EXPECT_EQ(texts.accessible[i].component, first.accessible[i].component) << name;
+      ExpectText(texts.accessible[i].name, name + " accessible name of " + std::string(texts.accessible[i].component));
+    }
+    // 7: a long name for every unit.
+    for (std::size_t i = 0; i < texts.unitNames.size(); ++i) {
+      ExpectText(texts.unitNames[i], name + " long name of " + std::string(kUnits[i].abbreviation));
+    }
+    // 8, 9: the banner slots.
+    for (std::size_t i = 0; i < texts.bannerLinks.size(); ++i) {
+      ExpectText(texts.bannerLinks[i], name + " banner link " + std::to_string(i));
+      EXPECT_GT(texts.bannerPictures[i], 0) << name << " banner picture " << i;
+    }
+    // 10: the Scale menu.
+    ExpectText(texts.scaleMenu.title.caption, name + " Scale menu title");
+    for (const ScaleMenuText& family : texts.scaleMenu.families) ExpectText(family.caption, name + " scale family");
+    ExpectText(texts.scaleMenu.reverse.caption, name + " Reverse entry");
+    ExpectPlaceholders(texts.scaleMenu.scaleHint, 2, name + " scale hint");
+    // 11: the copied-lines note: a form with the number for every count.
+    ASSERT_NE(texts.copiedLines.rule, nullptr) << name;
+    for (std::uint64_t count = 0; count <= 1000; ++count) {
+      ExpectPlaceholders(texts.copiedLines.FormFor(count), 1, name + " copied lines for " + std::to_string(count));
+    }
+    // 12, 13: the status bar's notes.
+    ExpectText(texts.pausedQueue, name + " paused queue");
+    ExpectPlaceholders(texts.pausedQueue, 1, name + " paused queue");
+    ExpectText(texts.longLineRefused, name + " long line refused");
+    ExpectPlaceholders(texts.longLineRefused, 1, name + " long line refused");
+    // 14: the number locale.
+    ExpectText(texts.numberLocale, name + " number locale");
+  }
+}
+
+bool IsComponentName(std::string_view name) {
+  for (const char* known : component_name::kComponentNames) {
+    if (name == known) return true;
+  }
+  for (const Language& language : Languages) {
+    if (name == language.menuItem) return true;
+  }
+  return false;
+}
+
+// The texts name components only by the names the window gives them.
+TEST(LanguageTextsTest, NameOnlyTheWindowsComponents) {
+  for (const Language& language : Languages) {
+    const LanguageTexts& texts = *language.texts;
+    for (const auto& entries : {texts.windowEntries.subspan(1), texts.closingEntries}) {
+      for (const std::string_view entry : entries) {
+        const std::size_t colon = entry.find(':');
+        const std::string_view component = entry.substr(colon + 1, entry.find('=') - colon - 1);
+        EXPECT_TRUE(IsComponentName(component)) << language.name << ": " << entry;
+      }
+    }
+    for (const AccessibleText& text : texts.accessible) {
+      EXPECT_TRUE(IsComponentName(text.component)) << language.name << ": " << text.component;
+    }
+  }
+}
+
+// Qt's warnings while a test fills texts in.
+QStringList warnings;
+
+void Collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg) warnings << message;
+}
+
+// A form without its "%1" makes QString::arg warn "Argument missing" on
+// standard error, as "1 line copied" did.
+TEST(LanguageTextsTest, CopiedLinesNotesFillInWithoutAWarning) {
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(Collect);
+  for (const Language& language : Languages) {
+    for (const qsizetype count : {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 102, 112, 1000}) {
+      EXPECT_TRUE(CopiedLinesText(language.index, count).contains(QString::number(count))) << language.name;
+    }
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+TEST(PluralRulesTest, GiveTheCategoriesOfTheLanguages) {
+  struct Case {
+    PluralRule rule;
+    std::uint64_t count;
+    PluralCategory category;
+  };
+  const Case cases[] = {
+      {OneOrOther, 0, PluralCategory::kOther},    {OneOrOther, 1, PluralCategory::kOne},
+      {OneOrOther, 2, PluralCategory::kOther},    {OneOrOther, 21, PluralCategory::kOther},
+      {PolishPlural, 0, PluralCategory::kMany},   {PolishPlural, 1, PluralCategory::kOne},
+      {PolishPlural, 2, PluralCategory::kFew},    {PolishPlural, 4, PluralCategory::kFew},
+      {PolishPlural, 5, PluralCategory::kMany},   {PolishPlural, 12, PluralCategory::kMany},
+      {PolishPlural, 14, PluralCategory::kMany},  {PolishPlural, 21, PluralCategory::kMany},
+      {PolishPlural, 22, PluralCategory::kFew},   {PolishPlural, 112, PluralCategory::kMany},
+      {PolishPlural, 1002, PluralCategory::kFew}, {CzechPlural, 0, PluralCategory::kOther},
+      {CzechPlural, 1, PluralCategory::kOne},     {CzechPlural, 2, PluralCategory::kFew},
+      {CzechPlural, 4, PluralCategory::kFew},     {CzechPlural, 5, PluralCategory::kOther},
+      {CzechPlural, 22, PluralCategory::kOther},  {CzechPlural, 101, PluralCategory::kOther},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.rule(c.count), c.category) << c.count;
+}
+
+}  // namespace
+}  // namespace tarvenix::testing
