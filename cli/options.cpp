@@ -278,10 +278,8 @@ std::string UsageText() {
   return "Usage: tarvenix-calc [-f UNIT] [-t UNIT] [-s N/D|NAME | --numerator TEXT --denominator TEXT]\n"
          "                     [--reverse] [--read-units] [--decimal-comma] [--fraction D]\n"
          "                     [--format FORMAT | --values-only] [--strict] [--no-header] [-j N] [FILE...]\n"
-         "       tarvenix-calc --list-scales | --list-units
-"
-         "       tarvenix-calc SCALE-QUESTION ... (see Scale questions below)
-"
+         "       tarvenix-calc --list-scales | --list-units\n"
+         "       tarvenix-calc SCALE-QUESTION ... (see Scale questions below)\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
          "exactly as the Tarvenix window's Calculate command does.\n"
          "\n"
