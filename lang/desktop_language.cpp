@@ -2,6 +2,7 @@
 #include "lang/desktop_language.h"
 
 #include "lang/accessible_texts.h"
+#include "lang/notation_texts.h"
 #include "lang/qt_dialog_texts.h"
 #include "lang/scale_menu_texts.h"
 
@@ -12,6 +13,7 @@ void ApplyDesktopLanguage(QWidget& window, LanguageIndex language) {
   const ComponentIndex components(window);
   ApplyAccessibleTexts(window, language, components);
   ApplyScaleMenuTexts(components, language);
+  ApplyNotationTexts(components, language);
 }
 
 }  // namespace tarvenix

@@ -30,7 +30,7 @@ TEST_PACKAGES=(
 )
 # Pictures of the window on a private X display (scripts/desktop_screenshots.sh).
 SCREENSHOT_PACKAGES=(
-  xvfb imagemagick
+  xvfb imagemagick xdotool
 )
 # The core's fuzz target (fuzz/run.sh): clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 
 #include "widgets/file_type_by_name.h"
 
@@ -62,6 +63,18 @@ class SaveFileDialog : public QFileDialog {
   QString typedFile_;
 };
 
+// The extension of each kind, from its pattern ("*.csv": "csv").
+QStringList KindExtensions(const QString& kinds) {
+  const QStringList parts = kinds.split(u'|');
+  QStringList extensions;
+  for (qsizetype i = 1; i < parts.size(); i += 2) {
+    const QString pattern = parts[i].trimmed();
+    const qsizetype dot = pattern.lastIndexOf(u'.');
+    extensions << (dot < 0 ? QString() : pattern.mid(dot + 1));
+  }
+  return extensions;
+}
+
 }  // namespace
 
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
@@ -95,10 +108,20 @@ bool TSaveDialog::execute() {
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(NameFilters(filter_));
+  const QStringList nameFilters = NameFilters(kinds_.isEmpty() ? filter_ : kinds_);
+  dialog.setNameFilters(nameFilters);
   dialog.setDefaultSuffix(defaultExt_);
+  if (!kinds_.isEmpty()) {
+    const QStringList extensions = KindExtensions(kinds_);
+    dialog.setDefaultSuffix(extensions.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, nameFilters, extensions](const QString& f) {
+                       dialog.setDefaultSuffix(extensions.value(nameFilters.indexOf(f)));
+                     });
+  }
   if (!fileName_.isEmpty()) dialog.selectFile(QFileInfo(fileName_).fileName());
   if (dialog.exec() != QDialog::Accepted) return false;
+  chosenKind_ = static_cast<int>(std::max<qsizetype>(0, nameFilters.indexOf(dialog.selectedNameFilter())));
   if (!dialog.typedFile().isEmpty()) {
     fileName_ = dialog.typedFile();
   } else if (!dialog.selectedFiles().isEmpty()) {

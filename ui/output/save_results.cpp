@@ -11,11 +11,14 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTextBlock>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "core/error.h"
+#include "lang/notation_texts.h"
 #include "ui/output/in_place_write.h"
 #include "ui/output/replace_beside.h"
 #include "ui/output/write_signals.h"
@@ -161,6 +164,40 @@ void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog) {
   dialog.setInitialDir(SaveFolder(dialog.savedFileName()));
   if (!dialog.execute()) return;
   WriteResultsFile(dialog.fileName(), ResultsFileBytes(TypedLines(results)));
+  dialog.setSavedFileName(dialog.fileName());
+}
+
+}  // namespace tarvenix
+
+namespace tarvenix {
+
+QByteArray TextFileBytes(const QStringList& lines, bool labels, LanguageIndex language) {
+  if (labels) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QStringEncoder encoder(kCodePage);
+      (void)encoder.encode(lines[i]);
+      if (encoder.hasError()) throw Error(NotInCodePageText(language, i + 1, lines[i]).toStdString());
+    }
+  }
+  return ResultsFileBytes(lines);
+}
+
+void SaveResults(const QPlainTextEdit& results, const std::vector<RecordedRun>& runs, TSaveDialog& dialog,
+                 LanguageIndex language) {
+  std::array<SavedFileKind, 3> kinds{};
+  dialog.setKinds(SaveKindsFilter(language, kinds));
+  dialog.setInitialDir(SaveFolder(dialog.savedFileName()));
+  if (!dialog.execute()) return;
+  const SavedFileKind kind = kinds.at(static_cast<std::size_t>(dialog.chosenKind()));
+  QByteArray bytes;
+  if (kind == SavedFileKind::kText) {
+    const bool labels = std::any_of(runs.begin(), runs.end(), [](const RecordedRun& run) { return run.reading.units; });
+    bytes = TextFileBytes(TypedLines(results), labels, language);
+  } else {
+    bytes = ResultsCsvBytes(
+        runs, kind == SavedFileKind::kCsv ? notation::OutputFormat::kCsv : notation::OutputFormat::kCsvDecimalComma);
+  }
+  WriteResultsFile(dialog.fileName(), bytes);
   dialog.setSavedFileName(dialog.fileName());
 }
 

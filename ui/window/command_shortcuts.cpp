@@ -9,7 +9,7 @@
 
 namespace tarvenix {
 
-const std::array<CommandShortcut, 7> CommandShortcuts = {{
+const std::array<CommandShortcut, 8> CommandShortcuts = {{
     {"Nowewartoci1", {Qt::CTRL | Qt::Key_N}},
     {"Przelicz1", {QKeyCombination(Qt::Key_F9), Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}},
     {"Drukuj1", {Qt::CTRL | Qt::Key_P}},
@@ -17,6 +17,7 @@ const std::array<CommandShortcut, 7> CommandShortcuts = {{
     {"Wyczy1", {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}},
     {"CopyResults", {Qt::CTRL | Qt::SHIFT | Qt::Key_C}},
     {"CloseWindow", {Qt::CTRL | Qt::Key_Q}},
+    {"ModellerNotation", {Qt::CTRL | Qt::Key_M}},
 }};
 
 namespace {
