@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/save_dialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -111,17 +112,22 @@ bool TSaveDialog::execute() {
   const QStringList nameFilters = NameFilters(kinds_.isEmpty() ? filter_ : kinds_);
   dialog.setNameFilters(nameFilters);
   dialog.setDefaultSuffix(defaultExt_);
+  // The kind is the entry of the dialog's list of types (two kinds may share
+  // a pattern, so it is told by its place, not by its text).
+  auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   if (!kinds_.isEmpty()) {
     const QStringList extensions = KindExtensions(kinds_);
     dialog.setDefaultSuffix(extensions.value(0));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, nameFilters, extensions](const QString& f) {
-                       dialog.setDefaultSuffix(extensions.value(nameFilters.indexOf(f)));
-                     });
+    if (types != nullptr) {
+      QObject::connect(types, &QComboBox::currentIndexChanged, &dialog,
+                       [&dialog, extensions](int kind) { dialog.setDefaultSuffix(extensions.value(kind)); });
+    }
   }
   if (!fileName_.isEmpty()) dialog.selectFile(QFileInfo(fileName_).fileName());
   if (dialog.exec() != QDialog::Accepted) return false;
-  chosenKind_ = static_cast<int>(std::max<qsizetype>(0, nameFilters.indexOf(dialog.selectedNameFilter())));
+  chosenKind_ = types != nullptr
+                    ? std::max(0, types->currentIndex())
+                    : static_cast<int>(std::max<qsizetype>(0, nameFilters.indexOf(dialog.selectedNameFilter())));
   if (!dialog.typedFile().isEmpty()) {
     fileName_ = dialog.typedFile();
   } else if (!dialog.selectedFiles().isEmpty()) {

@@ -125,7 +125,7 @@ constexpr LanguageTexts kEnglishTexts = {
             {"Inch &fractions", "Write results in in, ft and yd as feet, inches and inch fractions"},
             {"&Off", "Results in in, ft and yd with three decimals"},
             "Results in in, ft and yd to the nearest 1/%1 inch",
-            {"Skipped 1 line that is not a value", "Skipped %1 lines that are not values",
+            {"Skipped %1 line that is not a value", "Skipped %1 lines that are not values",
              "Skipped %1 lines that are not values", false},
             "(Notation > Modeller notation reads them)",
             "Text (*.txt)",

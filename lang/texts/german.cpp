@@ -127,7 +127,7 @@ constexpr LanguageTexts kGermanTexts = {
             {"&Zollbrüche", "Ergebnisse in in, ft und yd in Fuß, Zoll und Zollbrüchen schreiben"},
             {"&Aus", "Ergebnisse in in, ft und yd mit drei Dezimalstellen"},
             "Ergebnisse in in, ft und yd auf 1/%1 Zoll genau",
-            {"1 Zeile übersprungen, die kein Wert ist", "%1 Zeilen übersprungen, die keine Werte sind",
+            {"%1 Zeile übersprungen, die kein Wert ist", "%1 Zeilen übersprungen, die keine Werte sind",
              "%1 Zeilen übersprungen, die keine Werte sind", false},
             "(Notation > Modellbauer-Schreibweise liest sie)",
             "Text (*.txt)",

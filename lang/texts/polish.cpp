@@ -126,7 +126,7 @@ constexpr LanguageTexts kPolishTexts = {
             {"&Ułamki cala", "Wyniki w in, ft i yd jako stopy, cale i ułamki cala"},
             {"&Wyłączone", "Wyniki w in, ft i yd z trzema miejscami po przecinku"},
             "Wyniki w in, ft i yd z dokładnością do 1/%1 cala",
-            {"Pominięto 1 wiersz, który nie jest wartością", "Pominięto %1 wiersze, które nie są wartościami",
+            {"Pominięto %1 wiersz, który nie jest wartością", "Pominięto %1 wiersze, które nie są wartościami",
              "Pominięto %1 wierszy, które nie są wartościami", true},
             "(Notacja > Zapis modelarski je odczyta)",
             "Tekst (*.txt)",

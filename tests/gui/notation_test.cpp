@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <functional>
 
 #include "core/units.h"

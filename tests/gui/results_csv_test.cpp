@@ -25,8 +25,8 @@
 namespace tarvenix::testing {
 namespace {
 
-RecordedRun Run(std::string_view from, std::string_view to, bool modeller, unsigned fraction, std::int32_t numerator,
-                std::int32_t denominator, std::string input) {
+RecordedRun RecordRun(std::string_view from, std::string_view to, bool modeller, unsigned fraction,
+                      std::int32_t numerator, std::int32_t denominator, std::string input) {
   RecordedRun run;
   run.reading = {*UnitByName(from), modeller, false};
   run.to = *UnitByName(to);
@@ -43,8 +43,8 @@ const std::string kBom = "\xEF\xBB\xBF";
 
 TEST(ResultsCsv, EveryRunsRowsUnderOneHeader) {
   const std::vector<RecordedRun> runs = {
-      Run("mm", "mm", true, 0, 1, 350, "Hull length: 120 m\nabc\n\xC3\x98 mast, \"main\": 5' 6\""),
-      Run("cm", "in", false, 0, 1, 1, "2.54\n"),
+      RecordRun("mm", "mm", true, 0, 1, 350, "Hull length: 120 m\nabc\n\xC3\x98 mast, \"main\": 5' 6\""),
+      RecordRun("cm", "in", false, 0, 1, 1, "2.54\n"),
   };
   EXPECT_EQ(ResultsCsvBytes(runs, notation::OutputFormat::kCsv).toStdString(),
             kBom +
@@ -56,8 +56,8 @@ TEST(ResultsCsv, EveryRunsRowsUnderOneHeader) {
 
 TEST(ResultsCsv, DecimalCommaKindSeparatesBySemicolons) {
   const std::vector<RecordedRun> runs = {
-      Run("mm", "in", true, 0, 1, 72, "Beam; port: 254 mm\n"),
-      Run("ft", "in", false, 64, 1, 87, "66"),
+      RecordRun("mm", "in", true, 0, 1, 72, "Beam; port: 254 mm\n"),
+      RecordRun("ft", "in", false, 64, 1, 87, "66"),
   };
   EXPECT_EQ(ResultsCsvBytes(runs, notation::OutputFormat::kCsvDecimalComma).toStdString(),
             kBom +
@@ -68,10 +68,10 @@ TEST(ResultsCsv, DecimalCommaKindSeparatesBySemicolons) {
 
 // A run a fault ended gives its rows up to the fault, as the list shows it.
 TEST(ResultsCsv, RunEndedByAFaultStopsAtTheFault) {
-  const std::vector<RecordedRun> runs = {Run("mm", "mm", true, 0, 1, 0, "")};
+  const std::vector<RecordedRun> runs = {RecordRun("mm", "mm", true, 0, 1, 0, "")};
   EXPECT_EQ(ResultsCsvBytes(runs, notation::OutputFormat::kCsv).toStdString(),
             kBom + "ratio,label,input,input unit,result,result unit\r\n");
-  std::vector<RecordedRun> faulty = {Run("mm", "mm", false, 0, 1, 1, "5\n1e5000\n6")};
+  std::vector<RecordedRun> faulty = {RecordRun("mm", "mm", false, 0, 1, 1, "5\n1e5000\n6")};
   EXPECT_EQ(ResultsCsvBytes(faulty, notation::OutputFormat::kCsv).toStdString(),
             kBom + "ratio,label,input,input unit,result,result unit\r\n1 / 1,,5,mm,5.000,mm\r\n");
 }
@@ -97,14 +97,15 @@ TEST(ResultsCsv, RowsAreTheToolsRows) {
     tool.write(list.data(), static_cast<qint64>(list.size()));
     tool.closeWriteChannel();
     ASSERT_TRUE(tool.waitForFinished());
-    const std::vector<RecordedRun> runs = {Run("cm", "in", true, c.fraction, 1, 72, list)};
+    const std::vector<RecordedRun> runs = {RecordRun("cm", "in", true, c.fraction, 1, 72, list)};
     EXPECT_EQ(ResultsCsvBytes(runs, c.format), tool.readAllStandardOutput()) << c.name << " " << c.fraction;
   }
 }
 
 TEST(TextFileBytes, LabelTheCodePageLacksStopsTheSaveNamingTheLine) {
   const QStringList lines = {"***** Skala 1 / 1 *****",
-                             QString::fromUtf8("\xC5\x81\xC3\xB3d\xC5\xBA: 5 m = 5000.000 mm"),
+                             QString::fromUtf8("\xC5\x81\xC3\xB3"
+                                               "d\xC5\xBA: 5 m = 5000.000 mm"),
                              QString::fromUtf8("\xC3\x98 rail: 12 mm = 12.000 mm")};
   try {
     (void)TextFileBytes(lines, true, kEnglish);
@@ -130,15 +131,14 @@ class KindAnswerer : public QObject {
       auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
       for (int i = 0; types != nullptr && i < types->count(); ++i) kinds << types->itemText(i);
       chosenFirst = types != nullptr ? types->currentText() : QString();
+      // The kind as the dialog's list picks it, then the name, then Save.
       QTimer::singleShot(0, dialog, [this, dialog, types] {
         if (types != nullptr) {
           types->setCurrentIndex(kind_);
           emit types->activated(kind_);
-          dialog->selectNameFilter(dialog->nameFilters().value(kind_));
         }
-        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
-        field->setText(name_);
-        QTest::keyClick(field, Qt::Key_Return);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name_);
+        QMetaObject::invokeMethod(dialog, "accept");
       });
     });
     poll_.start(10);
@@ -194,10 +194,12 @@ TEST_F(SaveKindTest, CsvKindsWriteTheRunsRowsAndAddCsv) {
         std::tuple{
             2, "liste",
             "ratio;label;input;input unit;result;result unit\r\n1 / 1;Deck \xC3\x98;350 mm;mm;350,000;mm\r\n"}}) {
+    ErrorBoxCloser noError;
     KindAnswerer answerer(kind, folder.filePath(QString::fromLatin1(name)));
     Named<QAction>("ToolButton4")->trigger();
+    EXPECT_FALSE(noError.Seen().shown) << noError.Seen().text.toStdString();
     EXPECT_EQ(ReadFile(folder.filePath(QString::fromLatin1(name) + ".csv")), QByteArray::fromStdString(kBom + expected))
-        << name;
+        << name << " among " << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
   }
   // As text the label cannot be written: the error box names the line, and
   // no file is made.

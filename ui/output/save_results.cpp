@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <algorithm>
@@ -173,10 +174,16 @@ namespace tarvenix {
 
 QByteArray TextFileBytes(const QStringList& lines, bool labels, LanguageIndex language) {
   if (labels) {
+    // A character the code page lacks may also come out as a look-alike
+    // ("Ø" as "O"): the line must come back from its bytes as it was.
     for (qsizetype i = 0; i < lines.size(); ++i) {
       QStringEncoder encoder(kCodePage);
-      (void)encoder.encode(lines[i]);
-      if (encoder.hasError()) throw Error(NotInCodePageText(language, i + 1, lines[i]).toStdString());
+      QStringDecoder decoder(kCodePage);
+      const QByteArray bytes = encoder.encode(lines[i]);
+      const QString back = decoder.decode(bytes);
+      if (encoder.hasError() || back != lines[i]) {
+        throw Error(NotInCodePageText(language, i + 1, lines[i]).toStdString());
+      }
     }
   }
   return ResultsFileBytes(lines);
