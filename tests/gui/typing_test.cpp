@@ -80,8 +80,8 @@ const TypingCase kInputListCases[] = {
 };
 
 TEST_F(TypingTest, InputListAcceptsDigitsPointCommaAndEnter) {
-  QApplication::clipboard()->setText("-0,a");
   for (const TypingCase& c : kInputListCases) {
+    QApplication::clipboard()->setText("-0,a");  // Ctrl+X puts what it cut there
     Named<QPlainTextEdit>("Memo1")->clear();
     QTest::mouseClick(Named<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
     c.type(Named<QPlainTextEdit>("Memo1"));

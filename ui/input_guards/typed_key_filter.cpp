@@ -116,12 +116,13 @@ std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
   return PrintableText(event);
 }
 
-// The editing commands every desktop text field answers: they reach the
-// field as they are.
+// The editing commands every desktop text field answers: Ctrl+V, Ctrl+C,
+// Ctrl+X, Ctrl+A and Ctrl+Z reach the field as they are (Qt's other keys for
+// them, Alt+Backspace among them, stay with the filter).
 bool IsEditingCommand(const QKeyEvent& event) {
-  for (const QKeySequence::StandardKey key :
-       {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll, QKeySequence::Undo}) {
-    if (event.matches(key)) return true;
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+  for (const Qt::Key key : {Qt::Key_V, Qt::Key_C, Qt::Key_X, Qt::Key_A, Qt::Key_Z}) {
+    if (event.key() == key) return true;
   }
   return false;
 }
