@@ -90,7 +90,8 @@ constexpr LanguageTexts kGermanTexts = {
         {"Edit1", "Maßstab, Zähler", ""},
         {"Edit2", "Maßstab, Nenner", ""},
         {"Memo1", "Eingabewerte",
-         "Ein Wert pro Zeile; Strg+M (Notation, Modellbauer-Schreibweise) liest auch Bezeichnungen, Einheiten, Fuß und "
+         "Ein Wert pro Zeile; Strg+M (Schreibweise, Modellbauer-Schreibweise) liest auch Bezeichnungen, Einheiten, Fuß "
+         "und "
          "Zoll"},
         {"Memo2", "Ergebnisse", "Strg+Umschalt+C kopiert alle Ergebnisse"},
         {"Memo3", "Angloamerikanische Maßeinheiten", ""},
@@ -120,7 +121,7 @@ constexpr LanguageTexts kGermanTexts = {
     .numberLocale = "de_DE",
     .notation =
         {
-            {"&Notation", ""},
+            {"Schreib&weise", ""},
             {"&Modellbauer-Schreibweise",
              "Bezeichnungen, Einheiten, Fuß und Zoll und Zollbrüche in jeder Zeile lesen (Wagen: 66 ft, 10' 6\", "
              "3/64\")"},
@@ -129,7 +130,7 @@ constexpr LanguageTexts kGermanTexts = {
             "Ergebnisse in in, ft und yd auf 1/%1 Zoll genau",
             {"%1 Zeile übersprungen, die kein Wert ist", "%1 Zeilen übersprungen, die keine Werte sind",
              "%1 Zeilen übersprungen, die keine Werte sind", false},
-            "(Notation > Modellbauer-Schreibweise liest sie)",
+            "(Schreibweise > Modellbauer-Schreibweise liest sie)",
             "Text (*.txt)",
             "CSV (*.csv)",
             "CSV, Dezimalkomma (*.csv)",
