@@ -90,9 +90,8 @@ constexpr LanguageTexts kGermanTexts = {
         {"Edit1", "Maßstab, Zähler", ""},
         {"Edit2", "Maßstab, Nenner", ""},
         {"Memo1", "Eingabewerte",
-         "Ein Wert pro Zeile; Strg+M (Schreibweise, Modellbauer-Schreibweise) liest auch Bezeichnungen, Einheiten, Fuß "
-         "und "
-         "Zoll"},
+         "Ein Wert pro Zeile; Strg+M (Schreibweise, Modellbauer-Schreibweise) liest auch Bezeichnungen, Einheiten, "
+         "Fuß und Zoll"},
         {"Memo2", "Ergebnisse", "Strg+Umschalt+C kopiert alle Ergebnisse"},
         {"Memo3", "Angloamerikanische Maßeinheiten", ""},
         {"Memo4", "Hilfe", ""},
