@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "banners/banner_store.h"
+#include "core/units.h"
 #include "lang/notation_texts.h"
 #include "lang/scale_menu_texts.h"
 #include "ui/window/about_box.h"
@@ -66,13 +67,13 @@ int main(int argc, char* argv[]) {
     // An H0 coach and its platform, in inches to 1/64, then in millimetres.
     named.operator()<QAction>(tarvenix::kModellerNotationItem)->setChecked(true);
     named.operator()<QLineEdit>("Edit2")->setText("87");
-    named.operator()<QComboBox>("ComboBox2")->setCurrentIndex(3);
+    named.operator()<QComboBox>("ComboBox2")->setCurrentIndex(*tarvenix::UnitByName("in"));
     named.operator()<QAction>("InchFraction64")->setChecked(true);
     named.operator()<QPlainTextEdit>("Memo1")->setPlainText(
         "Coach: 66 ft\nPlatform: 10' 6\"\nDoor: 5' 6-1/2\"\nRail \u00d8: 3/64\"\nBuffer: 2\u00bd\"\n120 m");
     form.calculate();
     named.operator()<QAction>(tarvenix::kInchFractionOffItem)->setChecked(true);
-    named.operator()<QComboBox>("ComboBox2")->setCurrentIndex(0);
+    named.operator()<QComboBox>("ComboBox2")->setCurrentIndex(*tarvenix::UnitByName("mm"));
     form.calculate();
   }
   form.show();
