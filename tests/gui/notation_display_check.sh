@@ -104,7 +104,7 @@ click_at "${MEMO1[@]}"
 keys ctrl+m
 # Scale > Railway scales > H0, the sixth entry (Z, N, N (Japan), N (Britain), TT, H0).
 keys alt+s Right Down Down Down Down Down Return
-pick_output_unit Home Down Down Down
+pick_output_unit i n
 # Notation > Inch fractions > 1/64, by their letters.
 keys alt+n f 6
 click_at "${MEMO1[@]}"
@@ -116,7 +116,7 @@ EXPECTED=$'***** Skala 1 / 87 *****\nCoach: 66 ft = 9 7/64 in'
 [[ "$RESULTS" == "$EXPECTED" ]] || fail "after the first run the results list holds:"$'\n'"$RESULTS"
 
 echo "output mm, fractions off: Platform: 10' 6\""
-pick_output_unit Home
+pick_output_unit m m
 keys alt+n f o
 click_at "${MEMO1[@]}"
 keys ctrl+n
