@@ -99,6 +99,7 @@ const Parser::Row Parser::kRows[] = {
     {"fraction", 0, true, [](Parser& p, const std::string& v) { p.SetFraction(v); }},
     {"format", 0, true, [](Parser& p, const std::string& v) { p.SetFormat(v); }},
     {"values-only", 0, false, [](Parser& p, const std::string&) { p.options_.valuesOnly = true; }},
+    {"bom", 0, false, [](Parser& p, const std::string&) { p.options_.bom = true; }},
     {"reverse", 0, false, [](Parser& p, const std::string&) { p.options_.reverse = true; }},
     {"list-scales", 0, false, [](Parser& p, const std::string&) { p.options_.listScales = true; }},
     {"list-units", 0, false, [](Parser& p, const std::string&) { p.options_.listUnits = true; }},
@@ -243,15 +244,17 @@ void Parser::SetFormat(const std::string& value) {
     options_.format = OutputFormat::kText;
   } else if (value == "csv") {
     options_.format = OutputFormat::kCsv;
+  } else if (value == "csv-decimal-comma") {
+    options_.format = OutputFormat::kCsvDecimalComma;
   } else {
-    error_ = "--format: unknown format \"" + value + "\" (use text or csv)";
+    error_ = "--format: unknown format \"" + value + "\" (use text, csv or csv-decimal-comma)";
   }
 }
 
 void Parser::CheckCombinations() {
   if (scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
     error_ = "--scale cannot be combined with --numerator or --denominator";
-  } else if (options_.valuesOnly && (options_.format == OutputFormat::kCsv || options_.fraction != 0)) {
+  } else if (options_.valuesOnly && (options_.format != OutputFormat::kText || options_.fraction != 0)) {
     error_ = "--values-only writes three decimals alone; it cannot be combined with --format csv or --fraction";
   }
 }
@@ -277,7 +280,8 @@ std::string UnitAbbreviations() {
 std::string UsageText() {
   return "Usage: tarvenix-calc [-f UNIT] [-t UNIT] [-s N/D|NAME | --numerator TEXT --denominator TEXT]\n"
          "                     [--reverse] [--read-units] [--decimal-comma] [--fraction D]\n"
-         "                     [--format FORMAT | --values-only] [--strict] [--no-header] [-j N] [FILE...]\n"
+         "                     [--format FORMAT | --values-only] [--bom] [--strict] [--no-header] [-j N]\n"
+         "                     [FILE...]\n"
          "       tarvenix-calc --list-scales | --list-units\n"
          "       tarvenix-calc SCALE-QUESTION ... (see Scale questions below)\n"
          "Converts one length per input line from one unit to another under a scale ratio,\n"
@@ -308,7 +312,11 @@ std::string UsageText() {
          "                          D = 2, 4, 8, ... 256 (66 1/2 in, 5 ft 6 1/2 in)\n"
          "      --format FORMAT     text (default) or csv: a header row, then per result the\n"
          "                          ratio, label, input, input unit, result, result unit\n"
-         "                          and, with --fraction, the fraction\n"
+         "                          and, with --fraction, the fraction; csv-decimal-comma:\n"
+         "                          the same with \";\" between fields and \",\" as the\n"
+         "                          decimal sign, as German and Polish spreadsheets read it\n"
+         "      --bom               begin the output with a UTF-8 byte order mark (for a\n"
+         "                          spreadsheet; leave it out for runs appended to a file)\n"
          "      --values-only       write only the result numbers, three decimals each\n"
          "      --strict            report every skipped non-empty line on standard error\n"
          "                          (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
@@ -343,6 +351,8 @@ std::string UsageText() {
          "  Mast: 5' 6\" = 59/64 in\n"
          "  The same list for a spreadsheet:\n"
          "  tarvenix-calc --read-units -s 1:72 -t in --fraction 64 --format csv list.txt > list.csv\n"
+         "  More runs appended to the same table (no header row after the first):\n"
+         "  tarvenix-calc --read-units -s 1:350 --format csv --no-header more.txt >> list.csv\n"
          "\n"
          "  Model lengths at H0 back to full size:\n"
          "  printf '229.885\\n' | tarvenix-calc --scale h0 --reverse\n" +

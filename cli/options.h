@@ -34,6 +34,7 @@ struct Options {
   unsigned fraction = 0;      // imperial results to the nearest 1/fraction inch; 0: decimals
   OutputFormat format = OutputFormat::kText;
   bool valuesOnly = false;  // the result numbers alone
+  bool bom = false;         // the output begins with UTF-8's byte-order mark
 
   // Lines are read and written as the window's Calculate command does.
   bool Plain() const {

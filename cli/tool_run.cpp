@@ -30,6 +30,7 @@ namespace {
 // Blocks converted on the reading thread before the others start: small
 // inputs are done before threads would pay off.
 constexpr std::size_t kSerialBlocks = 4;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // Blocks waiting for their turn, per converting thread: bounds the memory.
 constexpr std::size_t kBlocksInFlightPerThread = 2;
 unsigned AvailableCores() {
@@ -54,6 +55,7 @@ class ToolRun {
       Stop(kExitUsage, *error);
       return kExitUsage;
     }
+    if (options_.bom) out_.Append(kByteOrderMark);
     if (reading_) {
       out_.Append(reading_->Header());
     } else if (!options_.noHeader) {

@@ -6,9 +6,16 @@
 namespace tarvenix {
 
 std::optional<char> InputKeyFilter(char typed) {
-  if (typed == kBackspace || typed == kCarriageReturn || IsDigit(typed)) return typed;
+  if (typed == kBackspace || typed == kCarriageReturn || typed == '.' || IsDigit(typed)) return typed;
   if (typed == ',') return '.';
   return std::nullopt;
+}
+
+std::optional<char32_t> ModellerKeyFilter(char32_t typed) {
+  if (typed == U',') return U'.';
+  if (typed == static_cast<char32_t>(kBackspace) || typed == static_cast<char32_t>(kCarriageReturn)) return typed;
+  if (typed < U' ' || typed == 0x7F || (typed >= 0x80 && typed < 0xA0)) return std::nullopt;
+  return typed;
 }
 
 std::optional<char> ScaleKeyFilter(char typed) {

@@ -11,10 +11,16 @@ namespace tarvenix {
 inline constexpr char kBackspace = 8;
 inline constexpr char kCarriageReturn = 13;
 
-// Input list: backspace, carriage return and digits pass, "," becomes ".",
-// everything else (the point itself, signs, letters, control characters) is
-// discarded (nullopt).
+// Input list: backspace, carriage return, digits and "." pass, "," becomes
+// ".", everything else (signs, letters, control characters) is discarded
+// (nullopt).
 std::optional<char> InputKeyFilter(char typed);
+
+// Input list while it takes the modeller's notation: every printable
+// character passes (letters, signs, quotes, prime marks, any script), ","
+// still becomes ".", backspace and carriage return pass, other control
+// characters are discarded.
+std::optional<char32_t> ModellerKeyFilter(char32_t typed);
 
 // Scale fields: backspace and digits pass, everything else is discarded.
 std::optional<char> ScaleKeyFilter(char typed);

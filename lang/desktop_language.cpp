@@ -2,6 +2,7 @@
 #include "lang/desktop_language.h"
 
 #include "lang/accessible_texts.h"
+#include "lang/notation_texts.h"
 #include "lang/qt_dialog_texts.h"
 #include "lang/scale_menu_texts.h"
 #include "lang/scale_question_texts.h"
@@ -14,6 +15,7 @@ void ApplyDesktopLanguage(QWidget& window, LanguageIndex language) {
   ApplyAccessibleTexts(window, language, components);
   ApplyScaleMenuTexts(components, language);
   ApplyScaleQuestionTexts(components, language);
+  ApplyNotationTexts(components, language);
 }
 
 }  // namespace tarvenix

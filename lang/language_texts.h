@@ -10,6 +10,7 @@
 #include "lang/accessible_texts.h"
 #include "lang/banner_links.h"
 #include "lang/copied_lines_text.h"
+#include "lang/notation_texts.h"
 #include "lang/panel_texts.h"
 #include "lang/scale_menu_texts.h"
 #include "lang/scale_question_texts.h"
@@ -42,6 +43,8 @@ struct LanguageTexts {
   const char* longLineRefused;
   // The locale whose digit grouping the language writes numbers in ("de_DE").
   const char* numberLocale;
+  // The Notation menu, the skipped-lines note and the save dialog's kinds.
+  NotationTexts notation;
 };
 
 }  // namespace tarvenix

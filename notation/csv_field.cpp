@@ -3,8 +3,10 @@
 
 namespace tarvenix::notation {
 
-void AppendCsvField(std::string_view text, std::string& out) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+void AppendCsvField(std::string_view text, std::string& out, char separator) {
+  const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
+                     (separator == ',' || text.find(separator) == std::string_view::npos);
+  if (plain) {
     out.append(text);
     return;
   }

@@ -11,7 +11,8 @@ namespace tarvenix::notation {
 inline constexpr std::string_view kCsvRowEnd = "\r\n";
 
 // Appends `text` as one field: as it is, or between double quotes, with each
-// double quote doubled, when it holds a comma, a double quote, CR or LF.
-void AppendCsvField(std::string_view text, std::string& out);
+// double quote doubled, when it holds a comma, a double quote, CR or LF, or
+// `separator` (for rows whose fields are separated by another character).
+void AppendCsvField(std::string_view text, std::string& out, char separator = ',');
 
 }  // namespace tarvenix::notation

@@ -7,7 +7,9 @@
 
 namespace tarvenix::notation {
 
-enum class OutputFormat { kText, kCsv };
+// kCsvDecimalComma: CSV as German and Polish spreadsheets read it, ";"
+// between fields and "," as the decimal sign of the results.
+enum class OutputFormat { kText, kCsv, kCsvDecimalComma };
 
 struct OutputRules {
   UnitIndex to = UnitOf("mm");  // the unit of every result

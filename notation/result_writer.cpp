@@ -13,7 +13,23 @@ namespace {
 
 std::string_view Abbreviation(UnitIndex unit) { return kUnits[static_cast<std::size_t>(unit)].abbreviation; }
 
-bool Csv(const OutputRules& rules) { return rules.format == OutputFormat::kCsv; }
+bool Csv(const OutputRules& rules) { return rules.format != OutputFormat::kText; }
+
+bool DecimalComma(const OutputRules& rules) { return rules.format == OutputFormat::kCsvDecimalComma; }
+
+// The character between the fields of a row.
+char Separator(const OutputRules& rules) { return DecimalComma(rules) ? ';' : ','; }
+
+// A result number with three decimals, its point a comma where the rules
+// want one.
+void AppendResultNumber(Extended result, const OutputRules& rules, std::string& out) {
+  const std::size_t start = out.size();
+  AppendFixed3(result, out);
+  if (!DecimalComma(rules)) return;
+  for (std::size_t i = start; i < out.size(); ++i) {
+    if (out[i] == '.') out[i] = ',';
+  }
+}
 
 }  // namespace
 
@@ -23,8 +39,13 @@ ResultWriter::ResultWriter(const OutputRules& rules, std::string ratioText, std:
 std::string ResultWriter::Header() const {
   if (rules_.noHeader || rules_.valuesOnly) return {};
   if (!Csv(rules_)) return header_ + "\n";
-  std::string row = "ratio,label,input,input unit,result,result unit";
-  if (rules_.fraction != 0) row += ",fraction";
+  const char separator = Separator(rules_);
+  std::string row;
+  for (const char* name : {"ratio", "label", "input", "input unit", "result", "result unit"}) {
+    if (!row.empty()) row.push_back(separator);
+    row += name;
+  }
+  if (rules_.fraction != 0) row.append(1, separator).append("fraction");
   row += kCsvRowEnd;
   return row;
 }
@@ -32,7 +53,7 @@ std::string ResultWriter::Header() const {
 void ResultWriter::Append(const LineReading& reading, Extended result, std::string& out) const {
   AppendBeforeText(reading.label, out);
   if (Csv(rules_)) {
-    AppendCsvField(reading.written, out);
+    AppendCsvField(reading.written, out, Separator(rules_));
   } else if (WritesText()) {
     out.append(reading.echo);
   }
@@ -41,10 +62,11 @@ void ResultWriter::Append(const LineReading& reading, Extended result, std::stri
 
 void ResultWriter::AppendBeforeText(std::string_view label, std::string& out) const {
   if (!Csv(rules_)) return;
-  AppendCsvField(ratioText_, out);
-  out.push_back(',');
-  AppendCsvField(label, out);
-  out.push_back(',');
+  const char separator = Separator(rules_);
+  AppendCsvField(ratioText_, out, separator);
+  out.push_back(separator);
+  AppendCsvField(label, out, separator);
+  out.push_back(separator);
 }
 
 void ResultWriter::AppendAfterText(UnitIndex unit, bool unitWritten, Extended result, std::string& out) const {
@@ -60,11 +82,12 @@ void ResultWriter::AppendAfterText(UnitIndex unit, bool unitWritten, Extended re
     out.push_back('\n');
     return;
   }
-  out.append(",").append(Abbreviation(unit)).append(",");
-  AppendFixed3(result, out);
-  out.append(",").append(Abbreviation(rules_.to));
+  const char separator = Separator(rules_);
+  out.append(1, separator).append(Abbreviation(unit)).append(1, separator);
+  AppendResultNumber(result, rules_, out);
+  out.append(1, separator).append(Abbreviation(rules_.to));
   if (rules_.fraction != 0) {
-    out.push_back(',');
+    out.push_back(separator);
     AppendFractionText(result, rules_.to, rules_.fraction, out);
   }
   out.append(kCsvRowEnd);

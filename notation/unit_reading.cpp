@@ -16,14 +16,101 @@ constexpr UnitIndex kInch = UnitOf("in");
 constexpr UnitIndex kFoot = UnitOf("ft");
 constexpr Extended kInchesPerFoot = 12;
 
+// The non-breaking spaces of UTF-8 (U+00A0 and the narrow U+202F), which
+// plans and PDFs put wherever a blank may be.
+constexpr std::string_view kNoBreakSpaces[] = {"\xC2\xA0", "\xE2\x80\xAF"};
+
+bool EndsWithNoBreakSpace(std::string_view text, std::size_t& width) {
+  for (const std::string_view space : kNoBreakSpaces) {
+    if (text.ends_with(space)) {
+      width = space.size();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool StartsWithNoBreakSpace(std::string_view text, std::size_t& width) {
+  for (const std::string_view space : kNoBreakSpaces) {
+    if (text.starts_with(space)) {
+      width = space.size();
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string_view TrimTrailingBlanks(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  std::size_t width = 0;
+  while (!text.empty()) {
+    if (text.back() == ' ' || text.back() == '\t') {
+      text.remove_suffix(1);
+    } else if (EndsWithNoBreakSpace(text, width)) {
+      text.remove_suffix(width);
+    } else {
+      break;
+    }
+  }
   return text;
 }
 
 std::string_view TrimLeadingBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  std::size_t width = 0;
+  while (!text.empty()) {
+    if (text.front() == ' ') {
+      text.remove_prefix(1);
+    } else if (StartsWithNoBreakSpace(text, width)) {
+      text.remove_prefix(width);
+    } else {
+      break;
+    }
+  }
   return text;
+}
+
+// What plans and PDFs write for marks and fractions, and the ASCII the
+// scanner reads instead.
+struct Typographic {
+  std::string_view written;
+  std::string_view read;
+};
+
+constexpr Typographic kTypographic[] = {
+    {"\xE2\x80\xB2", "'"},   // prime
+    {"\xE2\x80\xB3", "\""},  // double prime
+    {"\xE2\x80\x99", "'"},   // right single quotation mark
+    {"\xE2\x80\x9D", "\""},  // right double quotation mark
+    {"\xC2\xA0", " "},       // no-break space
+    {"\xE2\x80\xAF", " "},   // narrow no-break space
+    {"\xC2\xBD", "1/2"},     // vulgar fractions
+    {"\xC2\xBC", "1/4"},     {"\xC2\xBE", "3/4"},     {"\xE2\x85\x9B", "1/8"}, {"\xE2\x85\x9C", "3/8"},
+    {"\xE2\x85\x9D", "5/8"}, {"\xE2\x85\x9E", "7/8"}, {"\xE2\x85\x93", "1/3"}, {"\xE2\x85\x94", "2/3"},
+    {"\xE2\x85\x95", "1/5"}, {"\xE2\x85\x96", "2/5"}, {"\xE2\x85\x97", "3/5"}, {"\xE2\x85\x98", "4/5"},
+    {"\xE2\x85\x99", "1/6"}, {"\xE2\x85\x9A", "5/6"},
+};
+
+// The value text with typographic marks, non-breaking spaces and vulgar
+// fractions in ASCII ("3½″" reads as "3 1/2\""), in a buffer of the
+// thread's own; an ASCII text as it is.
+std::string_view InAscii(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
+  thread_local std::string buffer;
+  buffer.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto found = std::find_if(std::begin(kTypographic), std::end(kTypographic),
+                                    [&](const Typographic& t) { return text.substr(i).starts_with(t.written); });
+    if (found == std::end(kTypographic)) {
+      buffer.push_back(text[i++]);
+      continue;
+    }
+    // "3½": whole inches and a fraction; a digit right after one stays apart.
+    const bool fraction = found->read.find('/') != std::string_view::npos;
+    if (fraction && !buffer.empty() && IsDigit(buffer.back())) buffer.push_back(' ');
+    buffer.append(found->read);
+    i += found->written.size();
+    if (fraction && i < text.size() && IsDigit(text[i])) buffer.push_back(' ');
+  }
+  return buffer;
 }
 
 // One written amount: a decimal number ("16.5"), a fraction ("3/64") or whole
@@ -43,6 +130,13 @@ class ValueScanner {
 
   void SkipBlanks() {
     while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+
+  // A dash between feet and inches, with blanks around it or none.
+  void SkipDash() {
+    if (At(pos_) != '-') return;
+    ++pos_;
+    SkipBlanks();
   }
 
   // An optional "+" or "-"; true for "-".
@@ -176,6 +270,7 @@ bool ReadNotation(std::string_view text, const ReadingRules& rules, LineReading&
   Extended total{};
   scanner.SkipBlanks();
   if (*unit == kFoot && !scanner.AtEnd()) {
+    scanner.SkipDash();  // 6'-6"
     Amount inches;
     if (!first.denominator.empty() || !scanner.ReadAmount(inches)) return false;
     scanner.SkipBlanks();
@@ -197,17 +292,28 @@ std::string_view WithDecimalPoints(std::string_view text) {
   return buffer;
 }
 
+// The last ":" followed by a blank or a non-breaking space; npos for none.
+std::size_t LastColonAndBlank(std::string_view line) {
+  std::size_t width = 0;
+  for (std::size_t end = line.size(); end > 0; --end) {
+    if (line[end - 1] != ':') continue;
+    const std::string_view after = line.substr(end);
+    if (after.starts_with(' ') || StartsWithNoBreakSpace(after, width)) return end - 1;
+  }
+  return std::string_view::npos;
+}
+
 // The label ends at the last ": " or tab.
 void SplitLabel(std::string_view line, std::string_view& label, std::string_view& value) {
   const std::size_t tab = line.rfind('\t');
-  const std::size_t colon = line.rfind(": ");
+  const std::size_t colon = LastColonAndBlank(line);
   const bool byTab = tab != std::string_view::npos && (colon == std::string_view::npos || tab > colon);
   if (byTab) {
     label = line.substr(0, tab);
     value = line.substr(tab + 1);
   } else if (colon != std::string_view::npos) {
     label = line.substr(0, colon);
-    value = line.substr(colon + 2);
+    value = line.substr(colon + 1);  // the blank goes with the leading blanks
   } else {
     label = {};
     value = line;
@@ -231,7 +337,8 @@ bool ReadLine(std::string_view line, const ReadingRules& rules, LineReading& rea
   SplitLabel(reading.echo, reading.label, value);
   if (reading.label.find('\t') != std::string_view::npos) return false;
   reading.written = TrimLeadingBlanks(value);
-  const std::string_view text = rules.decimalComma ? WithDecimalPoints(reading.written) : reading.written;
+  const std::string_view ascii = InAscii(reading.written);
+  const std::string_view text = rules.decimalComma ? WithDecimalPoints(ascii) : ascii;
   if (ParseDecimalInScope(text, reading.value)) return true;
   return ReadNotation(text, rules, reading);
 }

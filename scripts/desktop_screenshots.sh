@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the window on a private X display, for a look at what a user
 # sees: light and dark theme, the Language menu with its check mark, the
-# Scale menu in each language, the about box, and the window at twice the
-# size (QT_SCALE_FACTOR=2).
+# Scale menu in each language, the Notation menu with a labelled cutting list
+# calculated, the about box, and the window at twice the size
+# (QT_SCALE_FACTOR=2). The window alone with that cutting list is the README's
+# docs/screenshot.png (window-modeller.png).
 # Usage: scripts/desktop_screenshots.sh [OUT_DIR]   (build directory: build/, or $BUILD_DIR)
 set -euo pipefail
 
@@ -43,4 +45,14 @@ shoot scale-menu-english --scale-menu
 shoot scale-menu-polish --polish --scale-menu
 shoot scale-menu-german --german --scale-menu
 shoot dark-about --dark --about
+shoot notation-menu --modeller --notation-menu
+shoot notation-menu-german --german --modeller --notation-menu
+# The window alone, as the README shows it.
+"$BUILD_DIR/window_preview" --modeller &
+program=$!
+sleep 3
+import -window "$(xdotool search --sync --onlyvisible --name 'Tarvenix' | head -n1)" "$OUT/window-modeller.png"
+kill "$program"
+wait "$program" 2>/dev/null || true
+echo "$OUT/window-modeller.png"
 QT_SCALE_FACTOR=2 shoot hidpi-dark --dark --language-menu

@@ -25,10 +25,12 @@ TEST_PACKAGES=(
   xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   # Real-display checks: a private X server, keys and clicks, the clipboard.
   xdotool xclip x11-utils imagemagick
+  # The CSV files opened in a spreadsheet: LibreOffice Calc, headless.
+  libreoffice-calc-nogui
 )
 # Pictures of the window on a private X display (scripts/desktop_screenshots.sh).
 SCREENSHOT_PACKAGES=(
-  xvfb imagemagick
+  xvfb imagemagick xdotool
 )
 # The core's fuzz target (fuzz/run.sh): clang with libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(

@@ -78,6 +78,14 @@ inline constexpr char kReverseRatioItem[] = "ReverseRatio";
 // Indexed by ScaleFamily.
 inline constexpr std::array<const char*, 2> kScaleFamilyMenus = {"RailwayScales", "KitScales"};
 
+// The Notation menu: Modeller notation and the Inch fractions submenu, whose
+// fraction entries are "InchFraction2", ... "InchFraction256"
+// (InchFractionItemName, lang/notation_texts.h).
+inline constexpr char kNotationMenu[] = "NotationMenu";
+inline constexpr char kModellerNotationItem[] = "ModellerNotation";
+inline constexpr char kInchFractionsMenu[] = "InchFractions";
+inline constexpr char kInchFractionOffItem[] = "InchFractionOff";
+
 // The about box.
 inline constexpr char kProgramIcon[] = "ProgramIcon";
 inline constexpr char kCopyrightLink[] = "Copyright";

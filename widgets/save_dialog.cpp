@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/save_dialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 
 #include "widgets/file_type_by_name.h"
 
@@ -62,6 +64,18 @@ class SaveFileDialog : public QFileDialog {
   QString typedFile_;
 };
 
+// The extension of each kind, from its pattern ("*.csv": "csv").
+QStringList KindExtensions(const QString& kinds) {
+  const QStringList parts = kinds.split(u'|');
+  QStringList extensions;
+  for (qsizetype i = 1; i < parts.size(); i += 2) {
+    const QString pattern = parts[i].trimmed();
+    const qsizetype dot = pattern.lastIndexOf(u'.');
+    extensions << (dot < 0 ? QString() : pattern.mid(dot + 1));
+  }
+  return extensions;
+}
+
 }  // namespace
 
 TSaveDialog::TSaveDialog(QObject* parent) : QObject(parent) {}
@@ -95,10 +109,25 @@ bool TSaveDialog::execute() {
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(NameFilters(filter_));
+  const QStringList nameFilters = NameFilters(kinds_.isEmpty() ? filter_ : kinds_);
+  dialog.setNameFilters(nameFilters);
   dialog.setDefaultSuffix(defaultExt_);
+  // The kind is the entry of the dialog's list of types (two kinds may share
+  // a pattern, so it is told by its place, not by its text).
+  auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (!kinds_.isEmpty()) {
+    const QStringList extensions = KindExtensions(kinds_);
+    dialog.setDefaultSuffix(extensions.value(0));
+    if (types != nullptr) {
+      QObject::connect(types, &QComboBox::currentIndexChanged, &dialog,
+                       [&dialog, extensions](int kind) { dialog.setDefaultSuffix(extensions.value(kind)); });
+    }
+  }
   if (!fileName_.isEmpty()) dialog.selectFile(QFileInfo(fileName_).fileName());
   if (dialog.exec() != QDialog::Accepted) return false;
+  chosenKind_ = types != nullptr
+                    ? std::max(0, types->currentIndex())
+                    : static_cast<int>(std::max<qsizetype>(0, nameFilters.indexOf(dialog.selectedNameFilter())));
   if (!dialog.typedFile().isEmpty()) {
     fileName_ = dialog.typedFile();
   } else if (!dialog.selectedFiles().isEmpty()) {

@@ -28,6 +28,14 @@ class TSaveDialog : public QObject {
   void setInitialDir(const QString& folder) { initialDir_ = folder; }
   QString fileName() const { return fileName_; }
   void setFileName(const QString& name) { fileName_ = name; }
+  // Kinds of file to choose from, in the filter's form "description|pattern|
+  // ..." with one pattern each ("Text (*.txt)|*.txt|CSV (*.csv)|*.csv"); when
+  // set they are offered instead of the filter, the first one chosen when
+  // the dialog opens, and a name typed without an extension gets that of the
+  // kind chosen. Empty: the filter, with the default extension.
+  void setKinds(const QString& kinds) { kinds_ = kinds; }
+  // The kind chosen when the dialog was last accepted, counted from 0.
+  int chosenKind() const { return chosenKind_; }
   // The full name of the file last saved through this dialog.
   QString savedFileName() const { return savedFileName_; }
   void setSavedFileName(const QString& name) { savedFileName_ = name; }
@@ -46,6 +54,8 @@ class TSaveDialog : public QObject {
   QString initialDir_;
   QString fileName_;
   QString savedFileName_;
+  QString kinds_;
+  int chosenKind_ = 0;
 };
 
 // The entries of a filter "description|patterns|..." as name filters of a

@@ -89,7 +89,8 @@ constexpr LanguageTexts kEnglishTexts = {
         {"ComboBox2", "Output unit", ""},
         {"Edit1", "Scale numerator", ""},
         {"Edit2", "Scale denominator", ""},
-        {"Memo1", "Input values", "One value per line"},
+        {"Memo1", "Input values",
+         "One value per line; Ctrl+M (Notation, Modeller notation) also reads labels, units, feet and inches"},
         {"Memo2", "Results", "Ctrl+Shift+C copies all results"},
         {"Memo3", "Imperial units", ""},
         {"Memo4", "Help", ""},
@@ -148,6 +149,24 @@ constexpr LanguageTexts kEnglishTexts = {
     .pausedQueue = "The printer \"%1\" is paused: the job waits until the printer is resumed.",
     .longLineRefused = "Not pasted: a line would be longer than %1 characters.",
     .numberLocale = "en_GB",
+    .notation =
+        {
+            {"&Notation", ""},
+            {"&Modeller notation",
+             "Read labels, units, feet and inches and inch fractions in each line (Coach: 66 ft, 10' 6\", 3/64\")"},
+            {"Inch &fractions", "Write results in in, ft and yd as feet, inches and inch fractions"},
+            {"&Off", "Results in in, ft and yd with three decimals"},
+            "Results in in, ft and yd to the nearest 1/%1 inch",
+            {"Skipped %1 line that is not a value", "Skipped %1 lines that are not values",
+             "Skipped %1 lines that are not values", false},
+            "(Notation > Modeller notation reads them)",
+            "Text (*.txt)",
+            "CSV (*.csv)",
+            "CSV, decimal comma (*.csv)",
+            false,
+            "Line %1 (\"%2\") cannot be saved as text: Windows-1250 lacks some of its characters. Save as CSV, "
+            "which keeps every character. Nothing was saved",
+        },
 };
 
 }  // namespace tarvenix

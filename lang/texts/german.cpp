@@ -89,7 +89,9 @@ constexpr LanguageTexts kGermanTexts = {
         {"ComboBox2", "Ausgabeeinheit", ""},
         {"Edit1", "Maßstab, Zähler", ""},
         {"Edit2", "Maßstab, Nenner", ""},
-        {"Memo1", "Eingabewerte", "Ein Wert pro Zeile"},
+        {"Memo1", "Eingabewerte",
+         "Ein Wert pro Zeile; Strg+M (Schreibweise, Modellbauer-Schreibweise) liest auch Bezeichnungen, Einheiten, "
+         "Fuß und Zoll"},
         {"Memo2", "Ergebnisse", "Strg+Umschalt+C kopiert alle Ergebnisse"},
         {"Memo3", "Angloamerikanische Maßeinheiten", ""},
         {"Memo4", "Hilfe", ""},
@@ -149,6 +151,25 @@ constexpr LanguageTexts kGermanTexts = {
     .pausedQueue = "Der Drucker „%1“ ist angehalten: Der Auftrag wartet, bis er fortgesetzt wird.",
     .longLineRefused = "Nicht eingefügt: eine Zeile wäre länger als %1 Zeichen.",
     .numberLocale = "de_DE",
+    .notation =
+        {
+            {"Schreib&weise", ""},
+            {"&Modellbauer-Schreibweise",
+             "Bezeichnungen, Einheiten, Fuß und Zoll und Zollbrüche in jeder Zeile lesen (Wagen: 66 ft, 10' 6\", "
+             "3/64\")"},
+            {"&Zollbrüche", "Ergebnisse in in, ft und yd in Fuß, Zoll und Zollbrüchen schreiben"},
+            {"&Aus", "Ergebnisse in in, ft und yd mit drei Dezimalstellen"},
+            "Ergebnisse in in, ft und yd auf 1/%1 Zoll genau",
+            {"%1 Zeile übersprungen, die kein Wert ist", "%1 Zeilen übersprungen, die keine Werte sind",
+             "%1 Zeilen übersprungen, die keine Werte sind", false},
+            "(Schreibweise > Modellbauer-Schreibweise liest sie)",
+            "Text (*.txt)",
+            "CSV (*.csv)",
+            "CSV, Dezimalkomma (*.csv)",
+            true,
+            "Zeile %1 („%2“) lässt sich nicht als Text speichern: Windows-1250 fehlen einige ihrer Zeichen. Als CSV "
+            "speichern, das jedes Zeichen behält. Es wurde nichts gespeichert",
+        },
 };
 
 }  // namespace tarvenix

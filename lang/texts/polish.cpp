@@ -89,7 +89,8 @@ constexpr LanguageTexts kPolishTexts = {
         {"ComboBox2", "Jednostka wyjściowa", ""},
         {"Edit1", "Licznik skali", ""},
         {"Edit2", "Mianownik skali", ""},
-        {"Memo1", "Wartości wejściowe", "Jedna wartość w wierszu"},
+        {"Memo1", "Wartości wejściowe",
+         "Jedna wartość w wierszu; Ctrl+M (Notacja, Zapis modelarski) czyta też opisy, jednostki, stopy i cale"},
         {"Memo2", "Wyniki", "Ctrl+Shift+C kopiuje wszystkie wyniki"},
         {"Memo3", "Jednostki imperialne", ""},
         {"Memo4", "Pomoc", ""},
@@ -148,6 +149,25 @@ constexpr LanguageTexts kPolishTexts = {
     .pausedQueue = "Drukarka „%1” jest wstrzymana: zadanie czeka na jej wznowienie.",
     .longLineRefused = "Nie wklejono: wiersz byłby dłuższy niż %1 znaków.",
     .numberLocale = "pl_PL",
+    .notation =
+        {
+            {"&Notacja", ""},
+            {"Zapis &modelarski",
+             "Czytaj w każdym wierszu opisy, jednostki, stopy i cale oraz ułamki cala (Wagon: 66 ft, 10' 6\", "
+             "3/64\")"},
+            {"&Ułamki cala", "Wyniki w in, ft i yd jako stopy, cale i ułamki cala"},
+            {"&Wyłączone", "Wyniki w in, ft i yd z trzema miejscami po przecinku"},
+            "Wyniki w in, ft i yd z dokładnością do 1/%1 cala",
+            {"Pominięto %1 wiersz, który nie jest wartością", "Pominięto %1 wiersze, które nie są wartościami",
+             "Pominięto %1 wierszy, które nie są wartościami", true},
+            "(Notacja > Zapis modelarski je odczyta)",
+            "Tekst (*.txt)",
+            "CSV (*.csv)",
+            "CSV, przecinek dziesiętny (*.csv)",
+            true,
+            "Wiersza %1 („%2”) nie można zapisać jako tekst: w Windows-1250 brak niektórych jego znaków. Zapisz "
+            "jako CSV, który zachowuje każdy znak. Nic nie zapisano",
+        },
 };
 
 }  // namespace tarvenix

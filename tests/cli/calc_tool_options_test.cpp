@@ -61,8 +61,9 @@ TEST_F(CalcTool, RefusesWhatItCannotReadWithAMessage) {
       {{"--fraction", "3"}, "--fraction needs a power of two from 2 to 256"},
       {{"--fraction", "512"}, "--fraction needs a power of two from 2 to 256"},
       {{"--fraction", "1"}, "--fraction needs a power of two from 2 to 256"},
-      {{"--format", "xlsx"}, "--format: unknown format \"xlsx\" (use text or csv)"},
+      {{"--format", "xlsx"}, "--format: unknown format \"xlsx\" (use text, csv or csv-decimal-comma)"},
       {{"--values-only", "--format", "csv"}, "--values-only writes three decimals alone"},
+      {{"--values-only", "--format", "csv-decimal-comma"}, "--values-only writes three decimals alone"},
       {{"--values-only", "--fraction", "8"}, "--values-only writes three decimals alone"},
   };
   for (const Case& c : cases) {
@@ -71,6 +72,27 @@ TEST_F(CalcTool, RefusesWhatItCannotReadWithAMessage) {
     EXPECT_EQ(r.out, "") << c.args[0];
     EXPECT_EQ(r.err.rfind(std::string("tarvenix-calc: ") + c.message, 0), 0u) << r.err;
   }
+}
+
+// ";" between fields, "," in the results, a field with ";" quoted; the byte
+// order mark only with --bom, so that appended runs stay one table.
+TEST_F(CalcTool, WritesCsvWithADecimalCommaAndAByteOrderMarkWhenAsked) {
+  const std::string list = "Beam; port: 254 mm\n\xC3\x98 rail: 3\xC2\xBD\"\n";
+  const std::string rows =
+      "1 / 72;\"Beam; port\";254 mm;mm;0,139;in;9/64 in\r\n"
+      "1 / 72;\xC3\x98 rail;\"3\xC2\xBD\"\"\";in;0,049;in;3/64 in\r\n";
+  const std::string header = "ratio;label;input;input unit;result;result unit;fraction\r\n";
+  const std::vector<std::string> common = {"--read-units",     "-s", "1:72", "-t", "in", "--fraction", "64", "--format",
+                                           "csv-decimal-comma"};
+  std::vector<std::string> withBom = common;
+  withBom.push_back("--bom");
+  EXPECT_EQ(Run(withBom, list).out, "\xEF\xBB\xBF" + header + rows);
+  std::vector<std::string> appended = common;
+  appended.push_back("--no-header");
+  EXPECT_EQ(Run(appended, list).out, rows);
+  EXPECT_EQ(Run({"--bom", "--no-header"}, "5\n").out,
+            "\xEF\xBB\xBF"
+            "5 mm = 5.000 mm\n");
 }
 
 TEST_F(CalcTool, TakesEveryPowerOfTwoAsFraction) {

@@ -6,14 +6,28 @@
 namespace tarvenix {
 namespace {
 
-TEST(InputKeyFilter, PassesDigitsAndEditingKeysTurnsCommaIntoPoint) {
+TEST(InputKeyFilter, PassesDigitsPointAndEditingKeysTurnsCommaIntoPoint) {
   for (char c = '0'; c <= '9'; ++c) EXPECT_EQ(InputKeyFilter(c), c);
   EXPECT_EQ(InputKeyFilter(8), char{8});
   EXPECT_EQ(InputKeyFilter(13), char{13});
   EXPECT_EQ(InputKeyFilter(','), '.');
-  for (char c : {'.', '-', '+', 'e', 'E', 'a', ' ', '\t', '\n', char{3}, char{22}, char{24}, char{26}, char{127},
-                 char{0}, static_cast<char>(0xE9)}) {
+  EXPECT_EQ(InputKeyFilter('.'), '.');
+  for (char c : {'-', '+', 'e', 'E', 'a', ' ', '\t', '\n', char{3}, char{22}, char{24}, char{26}, char{127}, char{0},
+                 static_cast<char>(0xE9)}) {
     EXPECT_FALSE(InputKeyFilter(c).has_value()) << int(c);
+  }
+}
+
+TEST(ModellerKeyFilter, PassesEveryPrintableCharacterTurnsCommaIntoPoint) {
+  for (const char32_t c : {U'0', U'.', U'a', U'Z', U' ', U':', U'\'', U'"', U'-', U'/', U'\u00D8', U'\u2032', U'\u00BD',
+                           U'\u0142', U'\u00A0', U'\U0001F600'}) {
+    EXPECT_EQ(ModellerKeyFilter(c), c) << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(ModellerKeyFilter(U','), U'.');
+  EXPECT_EQ(ModellerKeyFilter(8), char32_t{8});
+  EXPECT_EQ(ModellerKeyFilter(13), char32_t{13});
+  for (const char32_t c : {0u, 3u, 9u, 10u, 22u, 27u, 127u, 0x85u}) {
+    EXPECT_FALSE(ModellerKeyFilter(c).has_value()) << static_cast<unsigned>(c);
   }
 }
 

@@ -18,9 +18,9 @@ import atspi_names as a
 from atspi_names import R, check, wait_for
 
 MENU_BARS = [
-    ("English", ["Options", "Scale", "Language", "About"]),
-    ("Polski", ["Opcje", "Skala", "Język", "O programie"]),
-    ("Deutsch", ["Optionen", "Maßstab", "Sprache", "Über Modell-Tarvenix"]),
+    ("English", ["Options", "Scale", "Notation", "Language", "About"]),
+    ("Polski", ["Opcje", "Skala", "Notacja", "Język", "O programie"]),
+    ("Deutsch", ["Optionen", "Maßstab", "Schreibweise", "Sprache", "Über Modell-Tarvenix"]),
 ]
 INPUT = "229.885\n20000\n1.5"
 

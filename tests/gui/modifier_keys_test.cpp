@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys typed with modifiers: the key filters judge the character a key
 // types, Ctrl with a key types the control character the keyboard gives it
-// (Ctrl+H is Backspace, Ctrl+M is Enter), and Alt or Super with a key (not
-// AltGr) is a system key that types nothing.
+// (Ctrl+H is Backspace), and Alt or Super with a key (not AltGr) is a system
+// key that types nothing. Ctrl+M is Modeller notation's key, and the
+// desktop's editing keys (Ctrl+V, Ctrl+C, Ctrl+X, Ctrl+Z) do what they do in
+// any text field.
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,15 +53,14 @@ const KeyCase kKeyCases[] = {
     {"AltGr+q (@) reported as Ctrl+Alt", Qt::Key_Q, "@", kCtrl | kAlt, "123", "123"},
     {"AltGr+a as a group switch", Qt::Key_A, "\xC4\x85", Qt::GroupSwitchModifier, "123", "123"},
     {"Ctrl+H is Backspace", Qt::Key_H, "h", kCtrl, "13", "13"},
-    {"Ctrl+M is Enter", Qt::Key_M, "m", kCtrl, "12\n3", "123"},
     {"Ctrl+Enter types a line feed", Qt::Key_Return, "\r", kCtrl, "123", "123"},
     {"Ctrl+Backspace types DEL", Qt::Key_Backspace, "\b", kCtrl, "123", "123"},
     {"Ctrl+comma types nothing", Qt::Key_Comma, ",", kCtrl, "123", "123"},
     {"Ctrl+5 types nothing", Qt::Key_5, "5", kCtrl, "123", "123"},
-    {"Ctrl+C", Qt::Key_C, "c", kCtrl, "123", "123"},
-    {"Ctrl+V", Qt::Key_V, "v", kCtrl, "123", "123"},
-    {"Ctrl+X", Qt::Key_X, "x", kCtrl, "123", "123"},
-    {"Ctrl+Z", Qt::Key_Z, "z", kCtrl, "123", "123"},
+    {"Ctrl+C copies nothing selected", Qt::Key_C, "c", kCtrl, "123", "123"},
+    {"Ctrl+V pastes", Qt::Key_V, "v", kCtrl, "129993", "129993"},
+    {"Ctrl+X cuts nothing selected", Qt::Key_X, "x", kCtrl, "123", "123"},
+    {"Ctrl+Z undoes the typing", Qt::Key_Z, "z", kCtrl, "3", "3"},
     {"Shift+Enter is Enter", Qt::Key_Return, "\r", Qt::ShiftModifier, "12\n3", "123"},
 };
 

@@ -825,8 +825,8 @@ class SaveWindowTest : public MainWindowTest {
   FreshHome home_;
 };
 
-// The first Save opens the dialog in the documents folder with the filter
-// shown as "*.txt"; a name typed without an extension gets ".txt".
+// The first Save opens the dialog in the documents folder with the text kind
+// chosen, "Text (*.txt)"; a name typed without an extension gets ".txt".
 TEST_F(SaveWindowTest, FirstSaveOpensInTheDocumentsFolderAndAddsTxt) {
   SaveDialogAnswerer answerer("results");
   ClickToolButton(Named<QAction>("ToolButton4"));
@@ -834,7 +834,7 @@ TEST_F(SaveWindowTest, FirstSaveOpensInTheDocumentsFolderAndAddsTxt) {
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.folder, Documents());
   EXPECT_EQ(seen.offeredName, "");
-  EXPECT_EQ(seen.filterShown, "*.txt");
+  EXPECT_EQ(seen.filterShown, "Text (*.txt)");
   EXPECT_EQ(seen.defaultSuffix, "txt");
   EXPECT_TRUE(seen.asksBeforeReplacing);
   EXPECT_EQ(ReadAll(Documents("results.txt")), kTypicalFile);

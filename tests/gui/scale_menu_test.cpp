@@ -55,7 +55,7 @@ TEST_F(ScaleMenuTest, SitsBetweenOptionsAndLanguageWithALetterOfItsOwnInEveryLan
       names << (entry->menu() != nullptr ? entry->menu()->objectName() : entry->objectName());
       letters << MenuLetter(entry->text());
     }
-    EXPECT_EQ(names, QStringList({"Opcje1", kScaleMenu, "Jzyk1", "Oprogramie1"})) << language.name;
+    EXPECT_EQ(names, QStringList({"Opcje1", kScaleMenu, "NotationMenu", "Jzyk1", "Oprogramie1"})) << language.name;
     const ScaleMenuTexts& texts = TextsOf(language.index).scaleMenu;
     EXPECT_EQ(ScaleMenu()->title(), QString::fromUtf8(texts.title.caption)) << language.name;
     ASSERT_FALSE(letters.at(1).isNull()) << language.name;

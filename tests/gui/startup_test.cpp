@@ -135,12 +135,14 @@ TEST_F(StartupTest, ToolbarHoldsTheButtonsAndSeparatorsInOrderWithoutTakingTheFo
 
 TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
   const QList<QAction*> bar = Named<QMenuBar>("MainMenu1")->actions();
-  // The Scale menu sits between Options and Language (scale_menu_test.cpp).
-  ASSERT_EQ(bar.size(), 4);
+  // The Scale menu sits between Options and Language (scale_menu_test.cpp),
+  // the Notation menu after it (notation_test.cpp).
+  ASSERT_EQ(bar.size(), 5);
   EXPECT_EQ(bar[0], Named<QMenu>("Opcje1")->menuAction());
   EXPECT_EQ(bar[1], Named<QMenu>("ScaleMenu")->menuAction());
-  EXPECT_EQ(bar[2], Named<QMenu>("Jzyk1")->menuAction());
-  EXPECT_EQ(bar[3], Named<QAction>("Oprogramie1"));
+  EXPECT_EQ(bar[2], Named<QMenu>("NotationMenu")->menuAction());
+  EXPECT_EQ(bar[3], Named<QMenu>("Jzyk1")->menuAction());
+  EXPECT_EQ(bar[4], Named<QAction>("Oprogramie1"));
   EXPECT_EQ(Named<QMenu>("Opcje1")->actions(),
             (QList<QAction*>{Named<QAction>("Nowewartoci1"), Named<QAction>("Przelicz1"), Named<QAction>("Drukuj1"),
                              Named<QAction>("Zapiszdopliku1"), Named<QAction>("Wyczy1")}));

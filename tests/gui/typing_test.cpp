@@ -26,7 +26,8 @@ void Press(QWidget* field, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 
 const TypingCase kInputListCases[] = {
     {"a comma types a point", [](QWidget* f) { QTest::keyClicks(f, "12,5"); }, "12.5"},
-    {"points, signs, letters and blanks type nothing", [](QWidget* f) { QTest::keyClicks(f, ".-+aZ 9e"); }, "9"},
+    {"signs, letters and blanks type nothing, a point types a point",
+     [](QWidget* f) { QTest::keyClicks(f, ".-+aZ 9e"); }, ".9"},
     {"Enter starts a new line",
      [](QWidget* f) {
        QTest::keyClicks(f, "5000");
@@ -34,25 +35,25 @@ const TypingCase kInputListCases[] = {
        QTest::keyClicks(f, "12,5");
      },
      "5000\n12.5"},
-    {"Ctrl+V does not paste",
+    {"Ctrl+V pastes without filtering, as Shift+Insert does",
      [](QWidget* f) {
        QTest::keyClicks(f, "123");
        Press(f, Qt::Key_V, Qt::ControlModifier);
      },
-     "123"},
-    {"Ctrl+Z does not undo",
+     "123-0,a"},
+    {"Ctrl+Z undoes",
      [](QWidget* f) {
        QTest::keyClicks(f, "123");
        Press(f, Qt::Key_Z, Qt::ControlModifier);
      },
-     "123"},
-    {"Ctrl+A and Ctrl+X do not cut",
+     ""},
+    {"Ctrl+A and Ctrl+X cut",
      [](QWidget* f) {
        QTest::keyClicks(f, "123");
        Press(f, Qt::Key_A, Qt::ControlModifier);
        Press(f, Qt::Key_X, Qt::ControlModifier);
      },
-     "123"},
+     ""},
     {"arrows, Delete and Backspace edit",
      [](QWidget* f) {
        QTest::keyClicks(f, "1254");
@@ -78,9 +79,9 @@ const TypingCase kInputListCases[] = {
      "7\n-0,a"},
 };
 
-TEST_F(TypingTest, InputListAcceptsDigitsCommaAndEnter) {
-  QApplication::clipboard()->setText("-0,a");
+TEST_F(TypingTest, InputListAcceptsDigitsPointCommaAndEnter) {
   for (const TypingCase& c : kInputListCases) {
+    QApplication::clipboard()->setText("-0,a");  // Ctrl+X puts what it cut there
     Named<QPlainTextEdit>("Memo1")->clear();
     QTest::mouseClick(Named<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
     c.type(Named<QPlainTextEdit>("Memo1"));
@@ -96,7 +97,7 @@ const TypingCase kScaleFieldCases[] = {
        Press(f, Qt::Key_Return);
      },
      "7"},
-    {"Ctrl+V does not paste",
+    {"Ctrl+V does not paste what is not digits",
      [](QWidget* f) {
        QTest::keyClicks(f, "8");
        Press(f, Qt::Key_V, Qt::ControlModifier);

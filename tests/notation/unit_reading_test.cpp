@@ -59,6 +59,24 @@ constexpr ReadCase kReadCases[] = {
     {"Mast: 5' 6\"   ", "Mast", "5' 6\"", "in", true, "66"},
     {"A: B: 2 mm", "A: B", "2 mm", "mm", true, "2"},
     {"Post\t3 in", "Post", "3 in", "in", true, "3"},
+    // As plans and PDFs write them: a dash between feet and inches, prime
+    // marks, typographic quotes, vulgar fractions, non-breaking spaces.
+    {"6'-6\"", "", "6'-6\"", "in", true, "78"},
+    {"6' - 6\"", "", "6' - 6\"", "in", true, "78"},
+    {"6'-6 1/2\"", "", "6'-6 1/2\"", "in", true, "78.5"},
+    {"45\u2032 6\u2033", "", "45\u2032 6\u2033", "in", true, "546"},
+    {"10\u2019 6\u201D", "", "10\u2019 6\u201D", "in", true, "126"},
+    {"7\u2032", "", "7\u2032", "ft", true, "7"},
+    {"3\u00BD\"", "", "3\u00BD\"", "in", true, "3.5"},
+    {"\u00BD\"", "", "\u00BD\"", "in", true, "0.5"},
+    {"5' 6\u00BD\"", "", "5' 6\u00BD\"", "in", true, "66.5"},
+    {"5' 6 \u00BC\u2033", "", "5' 6 \u00BC\u2033", "in", true, "66.25"},
+    {"\u215C in", "", "\u215C in", "in", true, "0.375"},
+    {"2\u00BE", "", "2\u00BE", "cm", false, "2.75"},
+    {"Coach:\u00A066\u00A0ft", "Coach", "66\u00A0ft", "ft", true, "66"},
+    {"Deck\u00A0beam: 10'\u202F6\"\u00A0", "Deck\u00A0beam", "10'\u202F6\"", "in", true, "126"},
+    {"\u00A03\u00A01/2 in", "", "3\u00A01/2 in", "in", true, "3.5"},
+    {"\u00D8 rail: 12 mm", "\u00D8 rail", "12 mm", "mm", true, "12"},
 };
 
 TEST(ReadLine, ReadsEachNotationWithItsLabelUnitAndExactValue) {
@@ -77,9 +95,10 @@ TEST(ReadLine, ReadsEachNotationWithItsLabelUnitAndExactValue) {
 }
 
 constexpr std::string_view kUnreadable[] = {
-    "",          "Hull length:", "5' 6",      "5 ft 6",      "1/0\"",   "5' 1/2' ",
-    "3/64 ft 1", "12 m 3 in",    "5 parsecs", "inches",      "- 3 in",  "5' 6\" extra",
-    "1,5 m",     "3 1/2 1/2 in", "1/2/3 in",  "Mast 5' 6\"", ": 5 m x", "5 m 6 in",
+    "",          "Hull length:", "5' 6",    "5 ft 6",   "1/0\"",        "5' 1/2' ", "3/64 ft 1",
+    "12 m 3 in", "5 parsecs",    "inches",  "- 3 in",   "5' 6\" extra", "1,5 m",    "3 1/2 1/2 in",
+    "1/2/3 in",  "Mast 5' 6\"",  ": 5 m x", "5 m 6 in", "6'--6\"",      "6'-\"",    "3\u00BD\u00BD\"",
+    "\u00BD3\"", "5 m - 6 in",   "\u2033",
 };
 
 TEST(ReadLine, SkipsWhatItCannotRead) {

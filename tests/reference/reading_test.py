@@ -13,6 +13,9 @@ and as text. Every result must be
 - with --fraction D, the exact result rounded to the nearest 1/D inch (a half
   away from zero), unless it lies within 1e-9 of a midpoint.
 The CSV output must parse with the same number of fields in every row.
+Lines are also written as plans and PDFs write them: prime marks and
+typographic quotes for feet and inches, a dash between feet and inches,
+vulgar fractions (3½") and non-breaking spaces wherever a blank may be.
 
 Usage: reading_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED]
 """
@@ -35,8 +38,15 @@ INCH = FOOT = YARD = MM = M = None
 MILLIMETRES = []
 INCHES_PER = {}
 NAMES = {}
-# The marks the notation reads as units beside their names.
-MARKS = {"in": ['"'], "ft": ["'"]}
+# The marks the notation reads as units beside their names: inch and foot
+# marks, primes and typographic quotes.
+UNIT_MARKS = {"in": ['"', "\u2033", "\u201d"], "ft": ["'", "\u2032", "\u2019"]}
+MARKS = "'\"\u2032\u2033\u2019\u201d"
+# Blanks and the non-breaking spaces that may stand for them.
+NO_BREAK = "\u00a0\u202f"
+BLANKS = " " + NO_BREAK
+VULGAR = {(1, 2): "\u00bd", (1, 4): "\u00bc", (3, 4): "\u00be", (1, 8): "\u215b", (3, 8): "\u215c",
+          (5, 8): "\u215d", (7, 8): "\u215e", (1, 3): "\u2153", (2, 3): "\u2154"}
 
 
 def learn_units(tool):
@@ -51,7 +61,7 @@ def learn_units(tool):
     NAMES.clear()
     for unit, abbreviation in enumerate(UNITS):
         names = [abbreviation, abbreviation.upper()] + model.NAMES[unit] + [name.title() for name in model.NAMES[unit]]
-        NAMES[unit] = names + MARKS.get(abbreviation, [])
+        NAMES[unit] = names + UNIT_MARKS.get(abbreviation, [])
 
 
 LABELS = ["Hull length", "Beam", "Mast 2", "Rail, \"port\"", "Note: deck", "", "Stanchion (x12)", "  indented"]
@@ -79,8 +89,16 @@ def fraction(rng):
 
 def unit_name(rng, unit):
     name = rng.choice(NAMES[unit])
-    blank = "" if name in "'\"" else rng.choice(["", " ", " "])
+    blank = "" if name in MARKS else rng.choice(["", " ", " ", "\u00a0"])
     return blank + name
+
+
+def fraction_written(rng, part, after_whole):
+    """A fraction as "N/D" or its vulgar fraction, with what joins it to whole
+    inches before it."""
+    if part in VULGAR and rng.random() < 0.4:
+        return (rng.choice(["", " ", "\u00a0"]) if after_whole else "") + VULGAR[part]
+    return (rng.choice(["-", " ", "\u00a0"]) if after_whole else "") + "%d/%d" % part
 
 
 class Reading:
@@ -130,19 +148,20 @@ def value_text(rng, default_unit):
     if kind == 2:  # feet and inches, maybe with a fraction
         feet, _ = decimal(rng)
         inches = digits(rng, 0, 11)
-        written = sign + feet + unit_name(rng, FOOT) + rng.choice(["", " ", "  "]) + inches
+        written = sign + feet + unit_name(rng, FOOT) + rng.choice(["", " ", "  ", "-", " - ", "\u00a0", "\u202f"]) + inches
         part = None
         if rng.random() < 0.5:
             part = fraction(rng)
-            written += rng.choice(["-", " "]) + "%d/%d" % part
+            written += fraction_written(rng, part, True)
         return written + unit_name(rng, INCH), Reading(INCH, True, negative, feet=feet, number=inches,
                                                        fraction_part=part)
     if kind == 3:  # inches with a fraction
         part = fraction(rng)
         if rng.random() < 0.5:
-            return sign + "%d/%d" % part + unit_name(rng, INCH), Reading(INCH, True, negative, fraction_part=part)
+            return (sign + fraction_written(rng, part, False) + unit_name(rng, INCH),
+                    Reading(INCH, True, negative, fraction_part=part))
         whole = digits(rng, 0, 99)
-        return (sign + whole + rng.choice(["-", " "]) + "%d/%d" % part + unit_name(rng, INCH),
+        return (sign + whole + fraction_written(rng, part, True) + unit_name(rng, INCH),
                 Reading(INCH, True, negative, number=whole, fraction_part=part))
     unit = rng.choice([INCH, FOOT, YARD, MM, M])  # a whole number with a fraction in its unit
     part = fraction(rng)
@@ -168,8 +187,8 @@ def make_run(rng):
         if comma:
             written = written.replace(".", ",")
         label = rng.choice(LABELS)
-        separator = rng.choice([": ", "\t", ":  "])
-        trailing = rng.choice(["", "", " ", " \t"])
+        separator = rng.choice([": ", "\t", ":  ", ":\u00a0"])
+        trailing = rng.choice(["", "", " ", " \t", "\u00a0"])
         lines.append((label + separator if label or rng.random() < 0.5 else "") + written + trailing)
         readings.append(reading)
     return default_unit, comma, lines, readings
@@ -231,6 +250,16 @@ def converted(reading, unit_out, numerator, denominator):
     return r, exact_result
 
 
+def split_label(echo):
+    """(label, value): the label ends at the last tab, or else at the last ":"
+    followed by a blank or a non-breaking space."""
+    if "\t" in echo:
+        label, _, written = echo.rpartition("\t")
+        return label, written
+    colon = max(echo.rfind(":" + blank) for blank in BLANKS)
+    return ("", echo) if colon < 0 else (echo[:colon], echo[colon + 1:])
+
+
 def run_tool(tool, args, lines):
     done = subprocess.run([tool] + args, input="".join(line + "\n" for line in lines).encode(), capture_output=True,
                           check=False)
@@ -266,9 +295,9 @@ def check_run(tool, rng, problems):
         shown = model.format_fixed3(result)
         expected_fraction = fraction_text(Fraction(result.magnitude) * (-1 if result.negative else 1), unit_out, parts) \
             if unit_out in INCHES_PER else ""
-        echo = line.rstrip(" \t")
-        label, _, written = echo.rpartition("\t") if "\t" in echo else echo.rpartition(": ")
-        expected_row = ["%d / %d" % (numerator, denominator), label, written.lstrip(" "), UNITS[reading.unit], shown,
+        echo = line.rstrip(" \t" + NO_BREAK)
+        label, written = split_label(echo)
+        expected_row = ["%d / %d" % (numerator, denominator), label, written.lstrip(BLANKS), UNITS[reading.unit], shown,
                         UNITS[unit_out], expected_fraction]
         result_text = expected_fraction or shown + " " + UNITS[unit_out]
         expected_line = echo + ("" if reading.written_unit else " " + UNITS[reading.unit]) + " = " + result_text

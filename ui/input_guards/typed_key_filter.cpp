@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/input_guards/typed_key_filter.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <span>
 
@@ -66,18 +68,20 @@ bool TypesControlCharacter(Qt::KeyboardModifiers modifiers) {
 }
 
 // Qt's key code of a character the filters let through or produce.
-Qt::Key KeyOf(char c) {
-  if (c == kBackspace) return Qt::Key_Backspace;
-  if (c == kCarriageReturn) return Qt::Key_Return;
-  const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+Qt::Key KeyOf(char32_t c) {
+  if (c == static_cast<char32_t>(kBackspace)) return Qt::Key_Backspace;
+  if (c == static_cast<char32_t>(kCarriageReturn)) return Qt::Key_Return;
+  if (c > 0x7F) return Qt::Key_unknown;
+  const char32_t upper = (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c;
   return static_cast<Qt::Key>(upper);
 }
 
 // A key press that types `c` the plain way: its own key, no Ctrl, Alt or
 // Super held. Such a press reaches the field unchanged.
-bool IsPlainKeyFor(const QKeyEvent& event, char c) {
+bool IsPlainKeyFor(const QKeyEvent& event, char32_t c) {
+  if (c > 0x7F) return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  if (c == kCarriageReturn && event.key() == Qt::Key_Enter) return true;
+  if (c == static_cast<char32_t>(kCarriageReturn) && event.key() == Qt::Key_Enter) return true;
   return event.key() == KeyOf(c);
 }
 
@@ -112,6 +116,17 @@ std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
   return PrintableText(event);
 }
 
+// The editing commands every desktop text field answers: Ctrl+V, Ctrl+C,
+// Ctrl+X, Ctrl+A and Ctrl+Z reach the field as they are (Qt's other keys for
+// them, Alt+Backspace among them, stay with the filter).
+bool IsEditingCommand(const QKeyEvent& event) {
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+  for (const Qt::Key key : {Qt::Key_V, Qt::Key_C, Qt::Key_X, Qt::Key_A, Qt::Key_Z}) {
+    if (event.key() == key) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
@@ -124,9 +139,12 @@ TypedKeyFilter::TypedKeyFilter(CharacterFilter filter, QObject* parent) : QObjec
 
 void TypedKeyFilter::watch(QObject& field) { field.installEventFilter(this); }
 
-std::optional<char> TypedKeyFilter::judge(char32_t typed) const {
-  if (typed > 0x7F) return std::nullopt;  // no filter accepts a character beyond ASCII
-  return filter_(static_cast<char>(typed));
+std::optional<char32_t> TypedKeyFilter::judge(char32_t typed) const {
+  if (wideFilter_ != nullptr) return wideFilter_(typed);
+  if (typed > 0x7F) return std::nullopt;  // the first filters accept no character beyond ASCII
+  const std::optional<char> judged = filter_(static_cast<char>(typed));
+  if (!judged) return std::nullopt;
+  return static_cast<char32_t>(static_cast<unsigned char>(*judged));
 }
 
 bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -134,29 +152,41 @@ bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (IsEditingCommand(key)) return type == QEvent::KeyPress && refusesPaste(key);
   const std::optional<char32_t> typed = TypedCharacter(key);
   if (!typed) return false;
   if (type == QEvent::ShortcutOverride) {
     // A character the filter changes or types differently must reach the
-    // field as a key press, not trigger a shortcut (Ctrl+V, Ctrl+Z, ...).
+    // field as a key press, not trigger a shortcut.
     if (LeavesShortcutsFirst(key)) return false;
-    const std::optional<char> judged = judge(*typed);
-    if (judged && IsPlainKeyFor(key, *judged) && static_cast<char32_t>(*judged) == *typed) return false;
+    const std::optional<char32_t> judged = judge(*typed);
+    if (judged && IsPlainKeyFor(key, *judged) && *judged == *typed) return false;
     event->accept();
     return true;
   }
   return filterKeyPress(*watched, key);
 }
 
+// Ctrl+V pastes what the filter would let through as typed, unchanged;
+// Shift+Insert pastes anything, as it always did.
+bool TypedKeyFilter::refusesPaste(const QKeyEvent& event) const {
+  if (!checksPastes_ || event.key() != Qt::Key_V || !event.matches(QKeySequence::Paste)) return false;
+  const QString text = QGuiApplication::clipboard()->text();
+  for (const char32_t c : text.toUcs4()) {
+    if (judge(c) != c) return true;
+  }
+  return false;
+}
+
 // Returns true when the key press was consumed here.
 bool TypedKeyFilter::filterKeyPress(QObject& field, const QKeyEvent& event) {
   const char32_t typed = *TypedCharacter(event);
-  const std::optional<char> judged = judge(typed);
+  const std::optional<char32_t> judged = judge(typed);
   if (!judged) return true;
-  if (static_cast<char32_t>(*judged) == typed && IsPlainKeyFor(event, *judged)) return false;
+  if (*judged == typed && IsPlainKeyFor(event, *judged)) return false;
   // The field gets the plain key of the character (Ctrl+H becomes Backspace).
   QKeyEvent replacement(QEvent::KeyPress, KeyOf(*judged), event.modifiers() & Qt::KeypadModifier,
-                        QString(QChar::fromLatin1(*judged)));
+                        QString::fromUcs4(&*judged, 1));
   deliveringReplacement_ = true;
   QCoreApplication::sendEvent(&field, &replacement);
   deliveringReplacement_ = false;
@@ -165,6 +195,8 @@ bool TypedKeyFilter::filterKeyPress(QObject& field, const QKeyEvent& event) {
 
 InputListKeyFilter::InputListKeyFilter(QObject* parent) : TypedKeyFilter(InputKeyFilter, parent) {}
 
-ScaleFieldKeyFilter::ScaleFieldKeyFilter(QObject* parent) : TypedKeyFilter(ScaleKeyFilter, parent) {}
+void InputListKeyFilter::setTakesEveryPrintable(bool on) { setWideFilter(on ? ModellerKeyFilter : nullptr); }
+
+ScaleFieldKeyFilter::ScaleFieldKeyFilter(QObject* parent) : TypedKeyFilter(ScaleKeyFilter, parent) { checkPastes(); }
 
 }  // namespace tarvenix

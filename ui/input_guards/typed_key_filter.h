@@ -4,7 +4,9 @@
 // characters a key press types, as the fields' KeyPress handlers do: a
 // character passes, is replaced or is discarded. Keys that type no character
 // (arrows, Home, End, the page keys, Delete, Tab, Shift+Insert) are left to
-// the field, so editing, moving the focus and pasting work as usual.
+// the field, so editing, moving the focus and pasting work as usual; so are
+// the desktop's editing keys Ctrl+V, Ctrl+C, Ctrl+X, Ctrl+A and Ctrl+Z, which
+// are commands, not characters (a paste still passes the paste guard).
 
 #include <QKeyEvent>
 #include <QObject>
@@ -33,26 +35,40 @@ class TypedKeyFilter : public QObject {
   // Starts filtering the key presses of `field`.
   void watch(QObject& field);
 
+  // With `filter` set, typed characters are judged by it instead (any
+  // character, also beyond ASCII); nullptr goes back to the first filter.
+  using WideFilter = std::optional<char32_t> (*)(char32_t);
+  void setWideFilter(WideFilter filter) { wideFilter_ = filter; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+V pastes only a text each character of which the filter lets
+  // through unchanged; otherwise it pastes nothing.
+  void checkPastes() { checksPastes_ = true; }
 
  private:
-  std::optional<char> judge(char32_t typed) const;
+  bool refusesPaste(const QKeyEvent& event) const;
+  std::optional<char32_t> judge(char32_t typed) const;
   bool filterKeyPress(QObject& field, const QKeyEvent& event);
 
   CharacterFilter filter_;
+  WideFilter wideFilter_ = nullptr;
+  bool checksPastes_ = false;
   bool deliveringReplacement_ = false;
 };
 
-// Memo1KeyPress: digits, Backspace and Enter; "," types ".".
+// Memo1KeyPress: digits, ".", Backspace and Enter; "," types "."; while
+// the list takes the modeller's notation, every printable character.
 class InputListKeyFilter : public TypedKeyFilter {
   Q_OBJECT
 
  public:
   explicit InputListKeyFilter(QObject* parent);
+  void setTakesEveryPrintable(bool on);
 };
 
-// Edit1KeyPress (both scale fields): digits and Backspace.
+// Edit1KeyPress (both scale fields): digits and Backspace; Ctrl+V pastes
+// digits only.
 class ScaleFieldKeyFilter : public TypedKeyFilter {
   Q_OBJECT
 

@@ -4,6 +4,10 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
+#include "core/error.h"
+#include "core/extended.h"
+#include "core/parse_decimal.h"
+#include "notation/unit_reading.h"
 #include "ui/long_jobs/append_lines.h"
 
 namespace tarvenix {
@@ -20,7 +24,23 @@ SteppedCalculation::SteppedCalculation(QPlainTextEdit& results, QObject* parent)
 
 void SteppedCalculation::start(const CalculationRun& run, std::string input) {
   if (running()) return;
+  conversion_.reset();
+  modeller_ = false;
+  begin(run, std::move(input));
+}
+
+void SteppedCalculation::start(const CalculationRun& run, std::string input, const notation::LineConversion& conversion,
+                               bool modeller) {
+  if (running()) return;
+  conversion_.emplace(conversion);
+  modeller_ = modeller;
+  begin(run, std::move(input));
+}
+
+void SteppedCalculation::begin(const CalculationRun& run, std::string input) {
   run_.emplace(run);
+  skipped_ = 0;
+  modellerWouldRead_ = false;
   input_ = std::move(input);
   lines_ = SplitInputLineViews(input_);
   next_ = 0;
@@ -55,7 +75,7 @@ bool SteppedCalculation::step(qint64 budgetMs) {
     group_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(next_),
                   lines_.begin() + static_cast<std::ptrdiff_t>(end));
     try {
-      run_->AppendResults(group_, output_);
+      convertGroup();
     } catch (...) {
       appendOutput();  // the lines before the fault
       throw;
@@ -75,13 +95,66 @@ void SteppedCalculation::appendOutput() {
   output_.clear();
 }
 
+void SteppedCalculation::convertGroup() {
+  if (!conversion_) {
+    countSkipped(run_->AppendResults(group_, output_));
+    return;
+  }
+  std::size_t converted = 0;
+  FpuScope scope;
+  for (const std::string_view line : group_) {
+    if (conversion_->Append(line, output_)) ++converted;
+  }
+  countSkipped(converted);
+}
+
+// Only a group with fewer results than non-empty lines is looked at again.
+void SteppedCalculation::countSkipped(std::size_t converted) {
+  std::size_t nonEmpty = 0;
+  for (const std::string_view line : group_) nonEmpty += line.empty() ? 0 : 1;
+  if (converted == nonEmpty) return;
+  skipped_ += static_cast<qsizetype>(nonEmpty - converted);
+  if (modeller_ || modellerWouldRead_) return;
+  for (const std::string_view line : group_) {
+    if (!line.empty() && lineIsSkipped(line)) {
+      notation::LineReading reading;
+      try {
+        FpuScope scope;
+        modellerWouldRead_ = notation::ReadLine(line, {0, true, false}, reading);
+      } catch (const Error&) {
+        modellerWouldRead_ = true;  // it reads, as a value too large
+      }
+      if (modellerWouldRead_) return;
+    }
+  }
+}
+
+// A line the run skipped, by the rule of the run: the conversion's reading
+// or the plain number.
+bool SteppedCalculation::lineIsSkipped(std::string_view line) const {
+  try {
+    FpuScope scope;
+    Extended value{};
+    if (!conversion_) return !ParseDecimalInScope(line, value);
+    std::string out;
+    return !conversion_->Append(line, out);
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 void SteppedCalculation::finish() {
+  const bool ended = run_.has_value() && next_ == lines_.size();
+  const qsizetype skipped = skipped_;
+  const bool modellerWouldRead = modellerWouldRead_;
   run_.reset();
+  conversion_.reset();
   lines_ = {};
   input_ = {};
   group_ = {};
   output_ = {};
   stepsEnded();
+  if (ended && skipped > 0) emit linesSkipped(skipped, modellerWouldRead);
 }
 
 }  // namespace tarvenix

@@ -9,13 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBlock>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "core/error.h"
+#include "lang/notation_texts.h"
 #include "ui/output/in_place_write.h"
 #include "ui/output/replace_beside.h"
 #include "ui/output/write_signals.h"
@@ -161,6 +165,46 @@ void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog) {
   dialog.setInitialDir(SaveFolder(dialog.savedFileName()));
   if (!dialog.execute()) return;
   WriteResultsFile(dialog.fileName(), ResultsFileBytes(TypedLines(results)));
+  dialog.setSavedFileName(dialog.fileName());
+}
+
+}  // namespace tarvenix
+
+namespace tarvenix {
+
+QByteArray TextFileBytes(const QStringList& lines, bool labels, LanguageIndex language) {
+  if (labels) {
+    // A character the code page lacks may also come out as a look-alike
+    // ("Ø" as "O"): the line must come back from its bytes as it was.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QStringEncoder encoder(kCodePage);
+      QStringDecoder decoder(kCodePage);
+      const QByteArray bytes = encoder.encode(lines[i]);
+      const QString back = decoder.decode(bytes);
+      if (encoder.hasError() || back != lines[i]) {
+        throw Error(NotInCodePageText(language, i + 1, lines[i]).toStdString());
+      }
+    }
+  }
+  return ResultsFileBytes(lines);
+}
+
+void SaveResults(const QPlainTextEdit& results, const std::vector<RecordedRun>& runs, TSaveDialog& dialog,
+                 LanguageIndex language) {
+  std::array<SavedFileKind, 3> kinds{};
+  dialog.setKinds(SaveKindsFilter(language, kinds));
+  dialog.setInitialDir(SaveFolder(dialog.savedFileName()));
+  if (!dialog.execute()) return;
+  const SavedFileKind kind = kinds.at(static_cast<std::size_t>(dialog.chosenKind()));
+  QByteArray bytes;
+  if (kind == SavedFileKind::kText) {
+    const bool labels = std::any_of(runs.begin(), runs.end(), [](const RecordedRun& run) { return run.reading.units; });
+    bytes = TextFileBytes(TypedLines(results), labels, language);
+  } else {
+    bytes = ResultsCsvBytes(
+        runs, kind == SavedFileKind::kCsv ? notation::OutputFormat::kCsv : notation::OutputFormat::kCsvDecimalComma);
+  }
+  WriteResultsFile(dialog.fileName(), bytes);
   dialog.setSavedFileName(dialog.fileName());
 }
 

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+#include "lang/language.h"
+#include "ui/output/results_csv.h"
 #include "widgets/save_dialog.h"
 
 namespace tarvenix {
@@ -39,5 +43,17 @@ void WriteResultsFile(const QString& fileName, const QByteArray& bytes);
 // The Save command: asks for the file with `dialog`, in the folder of the
 // file saved last, and writes `results`.
 void SaveResults(const QPlainTextEdit& results, TSaveDialog& dialog);
+
+// The Save command with the kinds of file of `language`: text (chosen when
+// the dialog opens; as above), CSV and CSV with a decimal comma, whose rows
+// come from `runs`, the runs the results list holds. A line of a run that
+// read labels which the code page cannot hold stops saving it as text with
+// an error that names the line and suggests CSV; nothing is written then.
+void SaveResults(const QPlainTextEdit& results, const std::vector<RecordedRun>& runs, TSaveDialog& dialog,
+                 LanguageIndex language);
+
+// The text file's bytes as SaveResults writes them when some run read labels
+// (`labels`): Throws Error naming the first line the code page cannot hold.
+QByteArray TextFileBytes(const QStringList& lines, bool labels, LanguageIndex language);
 
 }  // namespace tarvenix

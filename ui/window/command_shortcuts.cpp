@@ -10,7 +10,7 @@
 
 namespace tarvenix {
 
-const std::array<CommandShortcut, 7> CommandShortcuts = {{
+const std::array<CommandShortcut, 8> CommandShortcuts = {{
     {component_name::kNewValuesItem, {Qt::CTRL | Qt::Key_N}},
     {component_name::kCalculateItem,
      {QKeyCombination(Qt::Key_F9), Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}},
@@ -19,6 +19,7 @@ const std::array<CommandShortcut, 7> CommandShortcuts = {{
     {component_name::kClearItem, {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}},
     {component_name::kCopyResultsCommand, {Qt::CTRL | Qt::SHIFT | Qt::Key_C}},
     {component_name::kCloseWindowCommand, {Qt::CTRL | Qt::Key_Q}},
+    {component_name::kModellerNotationItem, {Qt::CTRL | Qt::Key_M}},
 }};
 
 namespace {

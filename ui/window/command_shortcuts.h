@@ -3,7 +3,8 @@
 // Keyboard shortcuts of the window's commands, shown beside the menu items:
 // Calculate F9 (and Ctrl+Return), Print Ctrl+P, Save to file Ctrl+S, New
 // values Ctrl+N and Clear Ctrl+Shift+Delete; and two commands without a
-// menu entry, Copy results Ctrl+Shift+C and Close Ctrl+Q. Keys that no text field uses
+// menu entry, Copy results Ctrl+Shift+C and Close Ctrl+Q; Modeller notation
+// Ctrl+M (which the input list would otherwise take as Enter). Keys that no text field uses
 // for editing were chosen (Ctrl+Delete deletes a word, Shift+Delete cuts).
 // They work wherever the focus is in the window: a field that would claim
 // the key for itself (the key filters of the input list and the scale
@@ -22,7 +23,7 @@ struct CommandShortcut {
   std::array<QKeyCombination, 3> keys;  // the first is shown in the menu; unused ones stay empty
 };
 
-extern const std::array<CommandShortcut, 7> CommandShortcuts;
+extern const std::array<CommandShortcut, 8> CommandShortcuts;
 
 // The shortcuts of `item`'s row of the table.
 QList<QKeySequence> ShortcutKeys(const CommandShortcut& shortcut);

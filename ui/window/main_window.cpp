@@ -60,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), languages_(*this)
   bindCommands();
   bindGuards();
   bindFieldEvents();
+  bindNotation();
   InstallCommandShortcuts(*this);
   KeepMainWindowReadable(*this);
   startUp();
@@ -86,11 +87,7 @@ void MainWindow::startUp() {
 void MainWindow::newValues() { inputList_->clear(); }
 
 // A long run goes on after the command returns (SteppedCalculation).
-void MainWindow::calculate() {
-  calculation_->start(CalculationRun(inputUnitList_->currentIndex(), outputUnitList_->currentIndex(),
-                                     numeratorField_->text().toStdString(), denominatorField_->text().toStdString()),
-                      inputList_->toPlainText().toStdString());
-}
+void MainWindow::calculate() { calculateInNotation(); }
 
 void MainWindow::copyResults() { CopyResults(*resultsList_, *statusBar_, CurrentLanguage); }
 
@@ -103,11 +100,12 @@ void MainWindow::print() {
   displayHint(job.queuePaused ? PausedQueueText(CurrentLanguage, job.printerName) : hintTracker_->hint());
 }
 
-void MainWindow::save() { SaveResults(*resultsList_, *saveDialog_); }
+void MainWindow::save() { SaveResults(*resultsList_, runs_, *saveDialog_, CurrentLanguage); }
 
 void MainWindow::clearAll() {
   inputList_->clear();
   resultsList_->clear();
+  runs_.clear();
 }
 
 // Every language switch ends with the current banner slot in the new language.
@@ -150,7 +148,8 @@ void MainWindow::showCurrentBanner() {
 void MainWindow::displayHint(const QString& hint) { statusBar_->showMessage(hint); }
 
 void MainWindow::bindFieldEvents() {
-  (new InputListKeyFilter(this))->watch(*inputList_);
+  inputKeyFilter_ = new InputListKeyFilter(this);
+  inputKeyFilter_->watch(*inputList_);
   auto* scaleFilter = new ScaleFieldKeyFilter(this);
   scaleFilter->watch(*numeratorField_);
   scaleFilter->watch(*denominatorField_);

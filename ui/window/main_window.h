@@ -10,11 +10,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "lang/language_selection.h"
 #include "lang/languages.h"
 #include "ui/input_guards/click_release.h"
 #include "ui/input_guards/input_list.h"
+#include "ui/output/results_csv.h"
 
 class QAction;
 class QComboBox;
@@ -35,6 +37,8 @@ class AboutBox;
 class BannerStore;
 class CaptionPanel;
 class HintTracker;
+class InputListKeyFilter;
+class NotationMenu;
 class SteppedCalculation;
 class TSaveDialog;
 
@@ -153,6 +157,15 @@ class MainWindow : public QMainWindow {
   AboutBox* aboutBox_ = nullptr;
   SteppedCalculation* calculation_ = nullptr;
   bool placed_ = false;
+
+  // The Notation menu, the input list's key filter it switches, and the runs
+  // the results list holds, for saving them as CSV (main_window_notation.cpp).
+  void bindNotation();
+  void calculateInNotation();
+  void linesSkipped(qsizetype count, bool modellerWouldRead);
+  NotationMenu* notationMenu_ = nullptr;
+  InputListKeyFilter* inputKeyFilter_ = nullptr;
+  std::vector<RecordedRun> runs_;
 };
 
 }  // namespace tarvenix

@@ -16,6 +16,7 @@
 #include "lang/languages.h"
 #include "ui/window/error_guard.h"
 #include "ui/window/main_window.h"
+#include "ui/window/notation_menu.h"
 #include "ui/window/scale_menu.h"
 #include "widgets/component_names.h"
 #include "widgets/menu_style.h"
@@ -130,6 +131,7 @@ void MainWindow::buildMenu() {
   };
   addMenu(kOptionsMenu, options, false);
   AddScaleMenu(*menuBar_, *numeratorField_, *denominatorField_);
+  notationMenu_ = new NotationMenu(*menuBar_);
   addMenu(kLanguageMenu, languages, true);
   aboutItem_ = NewComponent<QAction>(menuBar_, kAboutItem);
   menuBar_->addAction(aboutItem_);
