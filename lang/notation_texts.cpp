@@ -2,6 +2,7 @@
 #include "lang/notation_texts.h"
 
 #include <QStringList>
+#include <cstdint>
 
 #include "lang/languages.h"
 #include "widgets/component_properties.h"
@@ -20,17 +21,9 @@ void SetTexts(QObject* component, const NotationText& text) {
   SetTexts(component, QString::fromUtf8(text.caption), QString::fromUtf8(text.hint));
 }
 
-// The plural form `count` takes, as the copied-lines note chooses it.
+// The plural form `count` takes by its language's rule.
 QString PluralText(const CopiedLinesForms& forms, qsizetype count) {
-  const qsizetype lastTwo = count % 100;
-  const qsizetype last = count % 10;
-  std::string_view form = forms.many;
-  if (count == 1) {
-    form = forms.one;
-  } else if (forms.hasFew && last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-    form = forms.few;
-  }
-  return QString::fromUtf8(form).arg(count);
+  return QString::fromUtf8(forms.FormFor(static_cast<std::uint64_t>(count))).arg(count);
 }
 
 }  // namespace
