@@ -30,7 +30,7 @@ namespace tarvenix::notation {
 
 struct Length {
   Extended value{};
-  UnitIndex unit = 0;
+  UnitIndex unit = UnitOf("mm");
 };
 
 // One dimension known at full size and the same one measured on the plan.
@@ -89,7 +89,7 @@ Extended SecondsFor(Quantity<SpeedUnit> speed, Length distance, ScaleRatio scale
 struct FullDistance {
   Extended value{};
   const DistanceUnit* longUnit = nullptr;  // km or mi; else `unit`
-  UnitIndex unit = 0;
+  UnitIndex unit = UnitOf("mm");
 };
 
 // The model's length for a full-size distance, in `output`: as a conversion

@@ -16,6 +16,8 @@
 
 #include "lang/copied_lines_text.h"
 #include "lang/languages.h"
+#include "lang/notation_texts.h"
+#include "lang/scale_question_texts.h"
 #include "widgets/component_names.h"
 
 namespace tarvenix::testing {
@@ -37,7 +39,7 @@ constexpr std::size_t FieldCount() {
 }
 
 // The fields of LanguageTexts this test checks, one line each below.
-constexpr std::size_t kCheckedFields = 14;
+constexpr std::size_t kCheckedFields = 16;
 
 int Count(std::string_view text, std::string_view what) {
   int found = 0;
@@ -125,6 +127,35 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     ExpectPlaceholders(texts.longLineRefused, 1, name + " long line refused");
     // 14: the number locale.
     ExpectText(texts.numberLocale, name + " number locale");
+    // 15: the scale questions' entries and dialogs.
+    const ScaleQuestionTexts& questions = texts.scaleQuestions;
+    ExpectText(questions.findScaleItem.caption, name + " Find the scale entry");
+    ExpectText(questions.scaleSpeedItem.caption, name + " Scale speed entry");
+    for (const std::string_view text :
+         {questions.findScale.title,         questions.findScale.full,        questions.findScale.measured,
+          questions.findScale.ratio,         questions.findScale.nearest,     questions.findScale.exact,
+          questions.findScale.useExact,      questions.findScale.useNamed,    questions.findScale.use,
+          questions.findScale.lengthHint,    questions.scaleSpeed.title,      questions.scaleSpeed.noScale,
+          questions.scaleSpeed.distance,     questions.scaleSpeed.time,       questions.scaleSpeed.fullSpeed,
+          questions.scaleSpeed.speed,        questions.scaleSpeed.timeNeeded, questions.scaleSpeed.scaleKm,
+          questions.scaleSpeed.distanceHint, questions.scaleSpeed.timeHint,   questions.scaleSpeed.speedHint}) {
+      ExpectText(text, name + " scale questions");
+    }
+    ExpectPlaceholders(questions.findScale.nearestForm, 2, name + " nearest scale");
+    ExpectPlaceholders(questions.scaleSpeed.scale, 2, name + " scale speed's scale");
+    // 16: the Notation menu, the skipped-lines note and the save kinds.
+    const NotationTexts& notation = texts.notation;
+    for (const std::string_view text :
+         {notation.title.caption, notation.modeller.caption, notation.fractions.caption, notation.off.caption,
+          notation.modellerReadsThem, notation.textKind, notation.csvKind, notation.csvDecimalCommaKind}) {
+      ExpectText(text, name + " notation");
+    }
+    ExpectPlaceholders(notation.fractionHint, 1, name + " fraction hint");
+    ExpectPlaceholders(notation.notInCodePage, 2, name + " line not in the code page");
+    ASSERT_NE(notation.skippedLines.rule, nullptr) << name;
+    for (std::uint64_t count = 1; count <= 1000; ++count) {
+      ExpectPlaceholders(notation.skippedLines.FormFor(count), 1, name + " skipped lines for " + std::to_string(count));
+    }
   }
 }
 

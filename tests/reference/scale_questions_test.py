@@ -28,7 +28,8 @@ import calculator_model as model
 from extended_model import X, div, exact, mul, round_magnitude
 
 UNITS = model.ABBREVIATIONS
-MILLIMETRES = [Fraction(1), Fraction(10), Fraction(1000), Fraction(254, 10), Fraction(3048, 10), Fraction(9144, 10)]
+# Exact millimetres in one of each unit, learned from the tool's catalogue.
+MILLIMETRES = []
 TIME_UNITS = {"s": 1, "min": 60, "h": 3600}
 SPEED_UNITS = {"km/h": (1000000, 3600), "mph": (1609344, 3600), "m/s": (1000, 1), "ft/s": (3048, 10)}
 LONG_UNITS = {"km": 1000000, "mi": 1609344}
@@ -412,6 +413,9 @@ FIGURES = [
 def main():
     tool = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    model.load_units(tool)
+    MILLIMETRES[:] = [multiplier * (Fraction(254, 10) if through_inches else 1)
+                      for multiplier, through_inches in model.TO_MILLIMETRES]
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261217)
     scales = named_scales(tool)
     problems = []

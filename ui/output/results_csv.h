@@ -22,7 +22,7 @@ namespace tarvenix {
 // One Calculate run as its rows need it.
 struct RecordedRun {
   notation::ReadingRules reading;  // the input unit, and whether labels and units were read
-  UnitIndex to = 0;
+  UnitIndex to = UnitOf("mm");
   unsigned fraction = 0;  // inch fractions; 0: none
   std::int32_t numerator = 0;
   std::int32_t denominator = 0;
