@@ -249,8 +249,8 @@ void Parser::SetFormat(const std::string& value) {
 void Parser::CheckCombinations() {
   if (scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
     error_ = "--scale cannot be combined with --numerator or --denominator";
-  } else if (options_.valuesOnly && (options_.format == OutputFormat::kCsv || options_.fraction != 0)) {
-    error_ = "--values-only writes three decimals alone; it cannot be combined with --format csv or --fraction";
+  } else if (options_.valuesOnly && options_.format == OutputFormat::kCsv) {
+    error_ = "--values-only writes the results alone; it cannot be combined with --format csv";
   }
 }
 
@@ -305,6 +305,7 @@ std::string UsageText() {
          "                          ratio, label, input, input unit, result, result unit\n"
          "                          and, with --fraction, the fraction\n"
          "      --values-only       write only the result numbers, three decimals each\n"
+         "                          (with --fraction: the fraction text, 66 1/2 in)\n"
          "      --strict            report every skipped non-empty line on standard error\n"
          "                          (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
          "      --no-header         write the result lines only (CSV: no header row)\n"

@@ -62,8 +62,7 @@ TEST_F(CalcTool, RefusesWhatItCannotReadWithAMessage) {
       {{"--fraction", "512"}, "--fraction needs a power of two from 2 to 256"},
       {{"--fraction", "1"}, "--fraction needs a power of two from 2 to 256"},
       {{"--format", "xlsx"}, "--format: unknown format \"xlsx\" (use text or csv)"},
-      {{"--values-only", "--format", "csv"}, "--values-only writes three decimals alone"},
-      {{"--values-only", "--fraction", "8"}, "--values-only writes three decimals alone"},
+      {{"--values-only", "--format", "csv"}, "--values-only writes the results alone"},
   };
   for (const Case& c : cases) {
     const Result r = Run(c.args, "1\n");
