@@ -199,7 +199,8 @@ std::string_view WithDecimalPoints(std::string_view text) {
   return buffer;
 }
 
-// The label ends at the last ": " or tab.
+// The label is everything before the last ": " or tab, tabs and colons
+// included ("A\tB\t5 m" has the label "A\tB").
 void SplitLabel(std::string_view line, std::string_view& label, std::string_view& value) {
   const std::size_t tab = line.rfind('\t');
   const std::size_t colon = line.rfind(": ");
@@ -231,7 +232,6 @@ bool ReadLine(std::string_view line, const ReadingRules& rules, LineReading& rea
   reading.echo = TrimTrailingBlanks(line);
   std::string_view value;
   SplitLabel(reading.echo, reading.label, value);
-  if (reading.label.find('\t') != std::string_view::npos) return false;
   reading.written = TrimLeadingBlanks(value);
   const std::string_view text = rules.decimalComma ? WithDecimalPoints(reading.written) : reading.written;
   if (ParseDecimalInScope(text, reading.value)) return true;

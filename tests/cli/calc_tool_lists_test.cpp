@@ -89,7 +89,8 @@ TEST_F(CalcToolLists, CarriesLabelsBeforeAColonOrATab) {
                                               {"Beam: 16.5", "Beam: 16.5 mm = 16.500 mm"},
                                               {": 2 m", ": 2 m = 2000.000 mm"},
                                               {"Beam:16 m", ""},
-                                              {"a\tb\t5 m", ""},
+                                              {"a\tb\t5 m", "a\tb\t5 m = 5000.000 mm"},
+                                              {"Part\t\t5 m", "Part\t\t5 m = 5000.000 mm"},
                                               {"Beam: ", ""},
                                           });
 }

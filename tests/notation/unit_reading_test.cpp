@@ -59,6 +59,11 @@ constexpr ReadCase kReadCases[] = {
     {"Mast: 5' 6\"   ", "Mast", "5' 6\"", "in", true, "66"},
     {"A: B: 2 mm", "A: B", "2 mm", "mm", true, "2"},
     {"Post\t3 in", "Post", "3 in", "in", true, "3"},
+    {"Part\t\t5 m", "Part\t", "5 m", "m", true, "5"},
+    {"A\tB\t5 m", "A\tB", "5 m", "m", true, "5"},
+    {"\tlabel\t5 m", "\tlabel", "5 m", "m", true, "5"},
+    {"A\tB: 5 m", "A\tB", "5 m", "m", true, "5"},
+    {"Note: deck\t2 mm", "Note: deck", "2 mm", "mm", true, "2"},
 };
 
 TEST(ReadLine, ReadsEachNotationWithItsLabelUnitAndExactValue) {

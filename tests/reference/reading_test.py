@@ -40,7 +40,8 @@ MILLIMETRES = [Fraction(1), Fraction(10), Fraction(1000), Fraction(254, 10), Fra
 INCHES_PER = {INCH: 1, FOOT: 12, YARD: 36}
 NAMES = {0: ["mm", "millimetres", "MM", "Millimeter"], 1: ["cm", "centimetre", "CM"], 2: ["m", "metres", "M"],
          3: ["in", "inch", "inches", "IN", '"'], 4: ["ft", "foot", "feet", "FT", "'"], 5: ["yd", "yard", "Yards"]}
-LABELS = ["Hull length", "Beam", "Mast 2", "Rail, \"port\"", "Note: deck", "", "Stanchion (x12)", "  indented"]
+LABELS = ["Hull length", "Beam", "Mast 2", "Rail, \"port\"", "Note: deck", "", "Stanchion (x12)", "  indented",
+          "Part\t", "A\tB", "\tlabel"]
 
 
 def digits(rng, low, high):
@@ -138,7 +139,7 @@ def value_text(rng, default_unit):
 
 
 UNREADABLE = ["5 ft 6", "abc", "1/0\"", "5'' 6", "Beam:16 m", "12 furlong", "5' 6\" 7", "1/2/3 in", "- 5 m",
-              "3 1/2 ft 4 in", "\tlabel\t5 m", "5 m m"]
+              "3 1/2 ft 4 in", "5 m m"]
 
 
 def make_run(rng):
@@ -270,7 +271,8 @@ def check_run(tool, rng, problems):
         shown = model.format_fixed3(result)
         expected_fraction = tool_fraction_text(result, unit_out, parts) if unit_out in INCHES_PER else ""
         echo = line.rstrip(" \t")
-        label, _, written = echo.rpartition("\t") if "\t" in echo else echo.rpartition(": ")
+        # the label: everything before the last ": " or tab
+        label, _, written = echo.rpartition("\t") if echo.rfind("\t") > echo.rfind(": ") else echo.rpartition(": ")
         expected_row = ["%d / %d" % (numerator, denominator), label, written.lstrip(" "), UNITS[reading.unit], shown,
                         UNITS[unit_out], expected_fraction]
         result_text = expected_fraction or shown + " " + UNITS[unit_out]
