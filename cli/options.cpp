@@ -254,8 +254,8 @@ void Parser::SetFormat(const std::string& value) {
 void Parser::CheckCombinations() {
   if (scaleGiven_ && (numeratorGiven_ || denominatorGiven_)) {
     error_ = "--scale cannot be combined with --numerator or --denominator";
-  } else if (options_.valuesOnly && (options_.format != OutputFormat::kText || options_.fraction != 0)) {
-    error_ = "--values-only writes three decimals alone; it cannot be combined with --format csv or --fraction";
+  } else if (options_.valuesOnly && options_.format != OutputFormat::kText) {
+    error_ = "--values-only writes the results alone; it cannot be combined with --format csv or csv-decimal-comma";
   }
 }
 
@@ -318,6 +318,7 @@ std::string UsageText() {
          "      --bom               begin the output with a UTF-8 byte order mark (for a\n"
          "                          spreadsheet; leave it out for runs appended to a file)\n"
          "      --values-only       write only the result numbers, three decimals each\n"
+         "                          (with --fraction: the fraction text, 66 1/2 in)\n"
          "      --strict            report every skipped non-empty line on standard error\n"
          "                          (FILE:LINE: not a number: TEXT, \"-\" for standard input)\n"
          "      --no-header         write the result lines only (CSV: no header row)\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/tool_main.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -43,6 +44,9 @@ int Main(const std::vector<std::string>& args, std::size_t blockSize) {
 }  // namespace
 
 int ToolMain(const std::vector<std::string>& args, std::size_t blockSize) {
+  // A write past a file-size limit (ulimit -f) fails with EFBIG, reported with
+  // status 2 like any failed write, instead of ending the tool by SIGXFSZ.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return Main(args, blockSize);
   } catch (const std::bad_alloc&) {

@@ -60,3 +60,10 @@ if(TARVENIX_BUILD_TESTS AND TARVENIX_BUILD_GUI AND TARVENIX_PACKAGE_TEST)
            COMMAND ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh ${PROJECT_BINARY_DIR} ${TARVENIX_APP_ID})
   set_tests_properties(debian_package PROPERTIES TIMEOUT 2400)
 endif()
+
+# The source package alone (scripts/package.sh -S): sources only, no build,
+# and a copy that fails stops it with the reason.
+if(TARVENIX_BUILD_TESTS AND TARVENIX_PACKAGE_TEST)
+  add_test(NAME source_package_holds_sources_only COMMAND ${PROJECT_SOURCE_DIR}/tests/package/source_package_test.sh)
+  set_tests_properties(source_package_holds_sources_only PROPERTIES TIMEOUT 600)
+endif()

@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file of the tree is formatted as .clang-format says.
 # Usage: cmake -DROOT=<source tree> -DCLANG_FORMAT=<program> -P check_format.cmake
-# Names each file that clang-format would change; exits with 77 (a skipped
-# test) when no clang-format is given.
+# Names each file that clang-format would change. Without a clang-format it
+# says so in the line kFormatNotChecked below and ends without a fault: the
+# ctest code_is_formatted counts that line as a skip (SKIP_REGULAR_EXPRESSION;
+# CMake 3.25 has no way for a script to end with an exit status of its own).
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -DCLANG_FORMAT=<program> -P check_format.cmake")
 endif()
 if(NOT CLANG_FORMAT)
-  message("clang-format was not found when the project was configured; the format is not checked")
-  cmake_language(EXIT 77)
+  message("clang-format was not found when the project was configured: FORMAT NOT CHECKED")
+  return()
 endif()
 
 set(globs "")

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/format_fixed3.h"
 #include "core/uint128.h"
 
 namespace tarvenix::notation {
@@ -18,28 +19,49 @@ constexpr std::uint64_t kInchesPerFoot = InchesPerUnit(UnitOf("ft"));
 constexpr std::uint64_t kInchesPerYard = InchesPerUnit(UnitOf("yd"));
 // Counts of fractions from here on are written with three decimals instead.
 constexpr int kMostCountBits = 62;
+// The decimal digits of a value are its DecimalParts' digits × 10^(exponent − kDigitsPlaces).
+constexpr int kDigitsPlaces = 17;
 
-// |value| × parts rounded to a whole number, a half away from zero, computed
-// exactly from the value's significand and exponent; nullopt when it is not
-// finite or has kMostCountBits bits or more.
-std::optional<std::uint64_t> RoundedCount(Extended value, unsigned parts) {
-  const ExtendedFields fields = FieldsOf(value);
-  if (fields.exponentField == kSpecialExponent) return std::nullopt;
-  // value = significand × 2^shift (the smallest values have the exponent of 1)
-  const int shift = (fields.exponentField == 0 ? 1 : fields.exponentField) - kExponentBias - 63;
-  const Uint128 scaled = MulWide(fields.significand, parts);  // below 2^78
-  if (shift >= 0) {
-    if (shift >= kMostCountBits || ShiftRight(scaled, kMostCountBits - shift) != Uint128{}) return std::nullopt;
-    return ShiftLeft(scaled, shift).low;
+constexpr std::array<std::uint64_t, kDigitsPlaces + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kDigitsPlaces + 1> powers{};
+  std::uint64_t power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
   }
-  const int drop = -shift;
-  if (drop >= 127) return 0;  // below a quarter
-  Uint128 count = ShiftRight(scaled, drop);
-  const Uint128 rest = SubtractWide(scaled, ShiftLeft(count, drop));
-  if (rest >= ShiftLeft({0, 1}, drop - 1)) count = AddWide(count, {0, 1});
+  return powers;
+}();
+
+// The decimal digits FormatFixed3 cuts its text from, so that the fraction
+// and the three decimals written beside it round the same decimal number.
+DecimalParts DecimalDigits(Extended value) {
+  FpuScope scope;
+  return Decompose(value);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> RoundedCount(const DecimalParts& parts, unsigned partsPerUnit) {
+  if (parts.kind != DecimalParts::kFinite || parts.exponent > kDigitsPlaces) return std::nullopt;
+  // The count is digits × partsPerUnit ÷ divisor: below 1.6 * 10^18 * 2^14
+  // divided by a power of ten, so quotient and remainder fit the wide division.
+  const std::uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(kDigitsPlaces - parts.exponent)];
+  const WideQuotient division = DivideWide(MulWide(parts.digits, partsPerUnit), divisor);
+  // Twice the remainder (below 2 * 10^17) against the divisor: at or above it
+  // the value is a half or more. A half that has no end in decimals (a half of
+  // 1/D inch in feet or yards) lies between two 18-digit numbers: digits less
+  // than one unit of their last place from a half count as that half, while
+  // that unit is finer than half a part (else the digits are taken as they are).
+  const bool finerThanHalfAPart = 2 * std::uint64_t{partsPerUnit} < divisor;
+  const std::uint64_t twiceRest = 2 * division.remainder;
+  const bool half = twiceRest >= divisor || (finerThanHalfAPart && twiceRest + 2 * partsPerUnit > divisor);
+  Uint128 count = division.quotient;
+  if (half) count = AddWide(count, {0, 1});
   if (ShiftRight(count, kMostCountBits) != Uint128{}) return std::nullopt;
   return count.low;
 }
+
+namespace {
 
 void AppendWhole(std::uint64_t number, std::string& out) {
   std::array<char, 24> digits;
@@ -53,7 +75,8 @@ bool IsImperial(UnitIndex unit) { return InchesPerUnit(unit) != 0; }
 
 bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, std::string& out) {
   if (!IsImperial(unit)) return false;
-  const auto count = RoundedCount(value, InchesPerUnit(unit) * denominator);
+  const DecimalParts digits = DecimalDigits(value);
+  const auto count = RoundedCount(digits, InchesPerUnit(unit) * denominator);
   if (!count) return false;
   if (*count == 0) {
     out.append("0 ").append(kUnits[static_cast<std::size_t>(unit)].abbreviation);
@@ -77,7 +100,7 @@ bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, st
     feet = inches / kInchesPerFoot;
     inches %= kInchesPerFoot;
   }
-  if (FieldsOf(value).negative) out.push_back('-');
+  if (digits.negative) out.push_back('-');
   bool first = true;
   const auto part = [&](std::uint64_t number, std::string_view name) {
     if (number == 0) return;

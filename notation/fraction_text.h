@@ -3,9 +3,12 @@
 // Imperial results as modellers cut them: whole yards, feet and inches and a
 // reduced fraction of an inch, to the nearest 1/D inch.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/extended.h"
+#include "core/format_fixed3.h"
 #include "core/units.h"
 
 namespace tarvenix::notation {
@@ -16,9 +19,20 @@ namespace tarvenix::notation {
 // out, and a value that rounds to zero is "0" and the unit ("0 in", "0 ft").
 // Returns false and appends nothing for a metric unit, for a value that is not
 // finite and for one of 2^62 or more fractions: those keep their three
-// decimals. `denominator` is a power of two, 2 to 256. The rounding is exact,
-// on the value's own bits.
+// decimals. `denominator` is a power of two, 2 to 256. The rounding starts
+// from the same 18 significant digits that FormatFixed3 writes its three
+// decimals from (see RoundedCount), so the fraction agrees with the decimal
+// text beside it.
 bool AppendFractionText(Extended value, UnitIndex unit, unsigned denominator, std::string& out);
+
+// The decimal number of `parts` (digits × 10^(exponent − 17)), without its
+// sign, times `partsPerUnit`, rounded to a whole number, a half away from
+// zero; a half is also any number less than one unit of the digits' last
+// place from a half (halves of 1/D inch in feet and yards have no end in
+// decimals), while that unit is finer than half a part. nullopt for a value
+// that is not finite and for a count of 2^62 or more. `partsPerUnit` is at
+// most 2^14.
+std::optional<std::uint64_t> RoundedCount(const DecimalParts& parts, unsigned partsPerUnit);
 
 // The unit is written in yards, feet and inches by AppendFractionText.
 bool IsImperial(UnitIndex unit);

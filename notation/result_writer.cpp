@@ -71,7 +71,7 @@ void ResultWriter::AppendBeforeText(std::string_view label, std::string& out) co
 
 void ResultWriter::AppendAfterText(UnitIndex unit, bool unitWritten, Extended result, std::string& out) const {
   if (rules_.valuesOnly) {
-    AppendFixed3(result, out);
+    if (rules_.fraction == 0 || !AppendFractionText(result, rules_.to, rules_.fraction, out)) AppendFixed3(result, out);
     out.push_back('\n');
     return;
   }

@@ -303,7 +303,8 @@ std::size_t LastColonAndBlank(std::string_view line) {
   return std::string_view::npos;
 }
 
-// The label ends at the last ": " or tab.
+// The label is everything before the last ": " or tab, tabs and colons
+// included ("A\tB\t5 m" has the label "A\tB").
 void SplitLabel(std::string_view line, std::string_view& label, std::string_view& value) {
   const std::size_t tab = line.rfind('\t');
   const std::size_t colon = LastColonAndBlank(line);
@@ -335,7 +336,6 @@ bool ReadLine(std::string_view line, const ReadingRules& rules, LineReading& rea
   reading.echo = TrimTrailingBlanks(line);
   std::string_view value;
   SplitLabel(reading.echo, reading.label, value);
-  if (reading.label.find('\t') != std::string_view::npos) return false;
   reading.written = TrimLeadingBlanks(value);
   const std::string_view ascii = InAscii(reading.written);
   const std::string_view text = rules.decimalComma ? WithDecimalPoints(ascii) : ascii;

@@ -5,16 +5,26 @@
 # tarvenix (the window, its man page, desktop entry, icon and AppStream entry),
 # from a copy of the sources that git tracks (or of the working tree without
 # its build folders), and prints the path of the .changes file.
-# Usage: scripts/package.sh [-S]   (-S: the source package too; build folder:
-#                                   build-package/, or $BUILD_DIR)
+# Usage: scripts/package.sh [-S | -F]   (-S: the source package only, no build;
+#                                       -F: the source package and both binary
+#                                       packages; build folder: build-package/,
+#                                       or $BUILD_DIR)
 # DEB_BUILD_OPTIONS=nocheck leaves out the test suite that the build runs.
 # Install them with: sudo apt install ./build-package/tarvenix*_*.deb
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build-package}"
-SOURCE_TOO=0
-[[ "${1:-}" == "-S" ]] && SOURCE_TOO=1
+# dpkg-buildpackage's choice of what to build: binaries, source only, or both.
+case "${1:-}" in
+  "") build=-b ;;
+  -S) build=-S ;;
+  -F) build=-F ;;
+  *)
+    echo "usage: scripts/package.sh [-S | -F]" >&2
+    exit 2
+    ;;
+esac
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
@@ -24,23 +34,27 @@ version="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)"
 rm -rf "$BUILD_DIR"
 source_dir="$BUILD_DIR/tarvenix-$version"
 mkdir -p "$source_dir"
-# The sources only: what git tracks (with the working tree's changes), else
-# everything but build folders.
+# The sources only: what git tracks (with the working tree's changes, files
+# deleted there left out), else everything but build folders. A file that
+# cannot be copied stops the build with cp's reason.
 if git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git -C "$ROOT" ls-files -z --cached --others --exclude-standard |
-    (cd "$ROOT" && xargs -0 cp --parents -t "$source_dir" 2>/dev/null || true)
+  (
+    cd "$ROOT"
+    git ls-files -z --cached --others --exclude-standard |
+      grep -zvxF -f <(git ls-files -z --deleted | tr '\0' '\n') |
+      xargs -0 --no-run-if-empty cp --parents -t "$source_dir"
+  ) || {
+    echo "package.sh: the sources could not all be copied to $source_dir" >&2
+    exit 1
+  }
 else
   tar -C "$ROOT" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$source_dir" -xf -
 fi
 
-# Both binary packages; with -S also the source package, and then one
-# .changes file for all of them.
+# Both binary packages, the source package, or all three; one .changes file
+# for what was built.
 cd "$source_dir"
-if ((SOURCE_TOO)); then
-  dpkg-buildpackage -us -uc -F -j"$(nproc)" >&2
-else
-  dpkg-buildpackage -us -uc -b -j"$(nproc)" >&2
-fi
+dpkg-buildpackage -us -uc "$build" -j"$(nproc)" >&2
 changes=("$BUILD_DIR"/tarvenix_"$version"_*.changes)
 if [[ ${#changes[@]} -ne 1 || ! -f ${changes[0]} ]]; then
   echo "package.sh: dpkg-buildpackage made no single .changes file in $BUILD_DIR" >&2

@@ -89,7 +89,8 @@ TEST_F(CalcToolLists, CarriesLabelsBeforeAColonOrATab) {
                                               {"Beam: 16.5", "Beam: 16.5 mm = 16.500 mm"},
                                               {": 2 m", ": 2 m = 2000.000 mm"},
                                               {"Beam:16 m", ""},
-                                              {"a\tb\t5 m", ""},
+                                              {"a\tb\t5 m", "a\tb\t5 m = 5000.000 mm"},
+                                              {"Part\t\t5 m", "Part\t\t5 m = 5000.000 mm"},
                                               {"Beam: ", ""},
                                           });
 }
@@ -150,6 +151,25 @@ TEST_F(CalcToolLists, WritesTheNumbersAloneForPipes) {
   const Result r = Run({"--values-only", "--read-units", "-t", "cm", "-s", "1:10"}, "5\nBeam: 2 m\nx\n-1 in\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "0.050\n20.000\n-0.254\n");
+}
+
+// With --fraction the fraction text alone, as the text lines write it; metric
+// results keep their three decimals.
+TEST_F(CalcToolLists, WritesTheFractionsAloneForPipes) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"--values-only", "--fraction", "8", "-f", "in", "-t", "in"}, "5 1/2 in\n-1/8 in\n0 in\n"},
+      {{"--values-only", "--fraction", "2", "-f", "in", "-t", "ft", "-s", "1:1"}, "5 1/2 in\n0 ft\n0 ft\n"},
+      {{"--values-only", "--fraction", "8", "--read-units", "-t", "mm"}, "5.500\n-0.125\n0.010\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Run(c.args, "5.5\n-0.125\n0.01\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[2];
+  }
 }
 
 TEST_F(CalcToolLists, ReportsUnreadableLinesWhenStrict) {

@@ -62,9 +62,8 @@ TEST_F(CalcTool, RefusesWhatItCannotReadWithAMessage) {
       {{"--fraction", "512"}, "--fraction needs a power of two from 2 to 256"},
       {{"--fraction", "1"}, "--fraction needs a power of two from 2 to 256"},
       {{"--format", "xlsx"}, "--format: unknown format \"xlsx\" (use text, csv or csv-decimal-comma)"},
-      {{"--values-only", "--format", "csv"}, "--values-only writes three decimals alone"},
-      {{"--values-only", "--format", "csv-decimal-comma"}, "--values-only writes three decimals alone"},
-      {{"--values-only", "--fraction", "8"}, "--values-only writes three decimals alone"},
+      {{"--values-only", "--format", "csv"}, "--values-only writes the results alone"},
+      {{"--values-only", "--format", "csv-decimal-comma"}, "--values-only writes the results alone"},
   };
   for (const Case& c : cases) {
     const Result r = Run(c.args, "1\n");

@@ -88,6 +88,45 @@ TEST_F(CalcTool, KeepsLinesWholeAcrossReadBlocks) {
   EXPECT_TRUE(r.out == expected) << "output differs, " << r.out.size() << " bytes instead of " << expected.size();
 }
 
+// Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, which
+// would end the tool without a word: it ends with status 2 and the system's
+// reason instead, the output cut at the limit, in every output format, and
+// also when a long line's temporary file reaches the limit.
+TEST_F(CalcTool, ReportsAWriteBeyondTheFileSizeLimit) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::size_t blockSize;
+    const char* message;
+  };
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += std::to_string(i) + ".5\n";
+  const Case cases[] = {
+      {{"-s", "1:72"}, lines, 0, "tarvenix-calc: write error: File too large\n"},
+      {{"--read-units", "-t", "in", "--fraction", "64", "--format", "csv"},
+       lines,
+       0,
+       "tarvenix-calc: write error: File too large\n"},
+      {{},
+       "5\n" + std::string(100000, '0') + "1\n",
+       16,
+       "tarvenix-calc: cannot keep a long line in a temporary file: write: File too large\n"},
+  };
+  for (const Case& c : cases) {
+    const fs::path out = dir_ / "limited.txt";
+    const Result whole = RunWith(c.args, {File("stdin", c.input), {}, {"TMPDIR=" + dir_.string()}, {}, c.blockSize});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    // 40 blocks of 1024 bytes for this shell and everything the tool writes
+    const Result r =
+        RunWith(c.args, {File("stdin", c.input), out, {"TMPDIR=" + dir_.string()}, "ulimit -f 40; ", c.blockSize});
+    EXPECT_EQ(r.status, 2) << c.args.size();
+    EXPECT_EQ(r.err, c.message);
+    const std::string written = tarvenix::testing::ReadFile(out);
+    EXPECT_LE(written.size(), 40u * 1024);
+    EXPECT_TRUE(whole.out.starts_with(written)) << written.size() << " bytes written";
+  }
+}
+
 TEST_F(CalcTool, ReportsAFailedWrite) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const Result r = Run({}, "1\n", "/dev/full");

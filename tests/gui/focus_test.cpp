@@ -2,6 +2,7 @@
 // The read-only fields pass the focus on; Tab and Shift+Tab walk the tab order.
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "main_window_fixture.h"
@@ -54,6 +55,43 @@ TEST_F(FocusTest, TabAndShiftTabWalkTheTabOrder) {
     }
     EXPECT_EQ(QApplication::focusWidget(), step.to)
         << (step.backwards ? "Shift+Tab from " : "Tab from ") << step.from->objectName().toStdString();
+  }
+}
+
+// Tab stays in the input list; Ctrl+Tab and Ctrl+Shift+Tab leave it, past
+// the results list that hands the focus back.
+TEST_F(FocusTest, CtrlTabAndCtrlShiftTabLeaveTheInputList) {
+  QWidget* const input = Named<QPlainTextEdit>("Memo1");
+  input->setFocus();
+  QTest::keyClicks(input, "12");
+  QTest::keyClick(input, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Named<QComboBox>("ComboBox1"));
+  input->setFocus();
+  QTest::keyClick(input, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>("Edit2"));
+  EXPECT_EQ(Named<QPlainTextEdit>("Memo1")->toPlainText(), "12");  // no tab typed
+}
+
+// Ctrl+PageDown and Ctrl+PageUp scroll the results list from any field; the
+// focus stays in the field.
+TEST_F(FocusTest, CtrlPageKeysScrollTheResultsListFromAnyField) {
+  auto* results = Named<QPlainTextEdit>("Memo2");
+  QStringList lines;
+  for (int i = 0; i < 500; ++i) lines << QString::number(i) + " mm = " + QString::number(i) + ".000 mm";
+  results->setPlainText(lines.join(u'\n'));
+  QScrollBar* bar = results->verticalScrollBar();
+  for (QWidget* field : std::initializer_list<QWidget*>{Named<QPlainTextEdit>("Memo1"), Named<QLineEdit>("Edit1"),
+                                                        Named<QComboBox>("ComboBox2")}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    bar->setValue(bar->minimum());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier);
+    const int down = bar->value();
+    EXPECT_EQ(down, 2 * bar->pageStep());
+    QTest::keyClick(field, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), down - bar->pageStep());
+    EXPECT_EQ(QApplication::focusWidget(), field);
   }
 }
 

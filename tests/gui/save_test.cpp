@@ -275,13 +275,16 @@ class AsUser {
 };
 
 // A folder the user cannot write in (root's, readable by all), holding a
-// file the user owns.
+// file the user owns. Giving the file to the user needs root: run as an
+// ordinary user (a build daemon) the tests that need it skip, as acting as
+// that user (AsUser) is not possible there either.
 struct UnwritableFolder {
   explicit UnwritableFolder(const QByteArray& contents) {
     chmod(QFile::encodeName(folder.path()).constData(), 0755);
     WriteAll(file, contents);
     const UserIds nobody = Nobody();
-    if (chown(QFile::encodeName(file).constData(), nobody.uid, nobody.gid) != 0) ADD_FAILURE() << "chown " << errno;
+    const bool given = chown(QFile::encodeName(file).constData(), nobody.uid, nobody.gid) == 0;
+    if (!given && geteuid() == 0) ADD_FAILURE() << "chown " << errno;
   }
   QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -391,10 +394,10 @@ TEST(WriteResultsFile, ReasonIsTheSystemsOwn) {
     const QString readOnly = open.filePath("read-only.txt");
     WriteAll(readOnly, kOldFile);
     const UserIds user = Nobody();
-    ASSERT_EQ(chown(QFile::encodeName(readOnly).constData(), user.uid, user.gid), 0);
+    const bool given = chown(QFile::encodeName(readOnly).constData(), user.uid, user.gid) == 0;
     chmod(QFile::encodeName(readOnly).constData(), 0444);
     const AsUser nobody(user);
-    if (nobody.Active()) {
+    if (given && nobody.Active()) {
       const Case cases[] = {
           {"existing file without write permission", readOnly, "Permission denied"},
           {"new file in a folder without write permission", place.folder.filePath("new.txt"), "Permission denied"},
@@ -448,6 +451,50 @@ struct HardLinkedFile {
   QString other = folder.filePath("the same results.txt");
 };
 
+// Saving onto a dangling symbolic link keeps the link and makes the file it
+// leads to (through a chain of links, relative or absolute); where that
+// file's folder is missing, the error says why and the link stays as it was.
+TEST(WriteResultsFile, DanglingSymbolicLinkIsKeptAndItsTargetMade) {
+  struct Case {
+    const char* name;
+    QStringList chain;  // the link's target, then each next link's (relative to the folder)
+    const char* error;  // empty: saved
+  };
+  const Case cases[] = {
+      {"absolute target", {"@/target.txt"}, ""},
+      {"relative target in a subfolder", {"sub/target.txt"}, ""},
+      {"chain of two links", {"second link", "target.txt"}, ""},
+      {"target in a missing folder", {"missing/target.txt"}, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    const QString link = folder.filePath("results.txt");
+    QString from = link;
+    for (QString to : c.chain) {
+      to.replace("@", folder.path());
+      ASSERT_EQ(symlink(QFile::encodeName(to).constData(), QFile::encodeName(from).constData()), 0) << errno;
+      from = QDir(folder.path()).filePath(to);
+    }
+    const QString target = from;
+    const QString linkTarget = QFileInfo(link).symLinkTarget();
+    const std::string error = ErrorOf([&] { WriteResultsFile(link, kTypicalFile); });
+    if (*c.error == '\0') {
+      EXPECT_EQ(error, "(no error)");
+      EXPECT_EQ(ReadAll(target), kTypicalFile);
+      EXPECT_EQ(ReadAll(link), kTypicalFile);
+      WriteResultsFile(link, kOldFile);  // and saved over as a link to an existing file
+      EXPECT_EQ(ReadAll(target), kOldFile);
+    } else {
+      EXPECT_EQ(error, "Cannot create file \"" + link.toStdString() + "\". " + c.error);
+      EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), linkTarget);
+  }
+}
+
 // Saving over a hard-linked file writes the one file both names lead to.
 TEST(WriteResultsFile, HardLinkedFileKeepsItsLinks) {
   const HardLinkedFile linked(kOldFile);
@@ -492,22 +539,25 @@ TEST(WriteResultsFile, FileKeepsItsModeOwnerAndGroup) {
     const char* name;
     UserIds owners;
     mode_t mode;
+    bool anotherUsers;  // (run as nobody, nobody's own file: one it may not write)
   };
   const Case cases[] = {
-      {"own file readable by the group", self, 0640},
-      {"own file readable by others only", self, 0604},
-      {"another user's read-only file", nobody, 0444},
-      {"another user's file nobody may read or write", nobody, 0000},
-      {"own file in another group", {self.uid, nobody.gid}, 0664},
+      {"own file readable by the group", self, 0640, false},
+      {"own file readable by others only", self, 0604, false},
+      {"another user's read-only file", nobody, 0444, true},
+      {"another user's file nobody may read or write", nobody, 0000, true},
+      {"own file in another group", {self.uid, nobody.gid}, 0664, false},
   };
   QTemporaryDir folder;
+  std::size_t written = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const bool others = c.owners.uid != self.uid || c.owners.gid != self.gid;
+    const bool others = c.anotherUsers || c.owners.uid != self.uid || c.owners.gid != self.gid;
     if (others && !root) {
       std::cout << "giving a file to another user needs root: \"" << c.name << "\" is left out\n";
       continue;
     }
+    ++written;
     const QString path = folder.filePath(QString::fromLatin1(c.name) + ".txt");
     const QByteArray native = QFile::encodeName(path);
     WriteAll(path, kOldFile);
@@ -520,7 +570,7 @@ TEST(WriteResultsFile, FileKeepsItsModeOwnerAndGroup) {
     EXPECT_EQ(status.st_gid, c.owners.gid);
     EXPECT_EQ(ReadAll(path), kTypicalFile);
   }
-  EXPECT_EQ(EntriesOf(folder).size(), root ? std::size(cases) : 2u);
+  EXPECT_EQ(EntriesOf(folder).size(), written);
 }
 
 // In a sticky shared folder such as /tmp, another user's file that the user

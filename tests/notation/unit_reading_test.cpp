@@ -77,6 +77,11 @@ constexpr ReadCase kReadCases[] = {
     {"Deck\u00A0beam: 10'\u202F6\"\u00A0", "Deck\u00A0beam", "10'\u202F6\"", "in", true, "126"},
     {"\u00A03\u00A01/2 in", "", "3\u00A01/2 in", "in", true, "3.5"},
     {"\u00D8 rail: 12 mm", "\u00D8 rail", "12 mm", "mm", true, "12"},
+    {"Part\t\t5 m", "Part\t", "5 m", "m", true, "5"},
+    {"A\tB\t5 m", "A\tB", "5 m", "m", true, "5"},
+    {"\tlabel\t5 m", "\tlabel", "5 m", "m", true, "5"},
+    {"A\tB: 5 m", "A\tB", "5 m", "m", true, "5"},
+    {"Note: deck\t2 mm", "Note: deck", "2 mm", "mm", true, "2"},
 };
 
 TEST(ReadLine, ReadsEachNotationWithItsLabelUnitAndExactValue) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian source and binary packages (scripts/package.sh -S, without
+# Builds the Debian source and binary packages (scripts/package.sh -F, without
 # the test suite, which has just run), unpacks the two binary packages into a
 # scratch root (the system's own package database and files are left alone)
 # and checks what a user gets from them: the files of each, a tool package
@@ -29,7 +29,7 @@ fail() {
 }
 
 changes="$(BUILD_DIR="$BUILD_DIR/debian-package" DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-  "$ROOT/scripts/package.sh" -S)" || {
+  "$ROOT/scripts/package.sh" -F)" || {
   echo "package_test: scripts/package.sh failed" >&2
   exit 1
 }
@@ -166,6 +166,11 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$APPSTREAM_I
   fail "appstreamcli validate fails"
 echo "--- desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/$APPSTREAM_ID.desktop" || fail "desktop-file-validate fails"
+# The window's AppStream entry provides only binaries its own package ships.
+while read -r binary; do
+  contents "$window_deb" | grep -qxF "usr/bin/$binary" ||
+    fail "tarvenix's AppStream entry provides the binary $binary, which the package does not ship"
+done < <(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$root/usr/share/metainfo/$APPSTREAM_ID.metainfo.xml")
 echo "--- appstreamcli validate-tree"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree fails"
 

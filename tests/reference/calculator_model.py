@@ -132,9 +132,8 @@ def round_to_integer(q):
     return whole
 
 
-def format_fixed3(x):
-    if x.is_inf():
-        return "-Inf" if x.negative else "+Inf"
+def decimal_parts(x):
+    """(k, D) of a finite x: its magnitude is written from D * 10^(k - 17)."""
     s = X(False, x.magnitude)
     k = 0
     if s.magnitude >= 10:
@@ -145,7 +144,13 @@ def format_fixed3(x):
                 break
             s = scale(s, t, div)
             k += t
-    d = round_to_integer(mul(s, exact(10 ** 17)).magnitude)
+    return k, round_to_integer(mul(s, exact(10 ** 17)).magnitude)
+
+
+def format_fixed3(x):
+    if x.is_inf():
+        return "-Inf" if x.negative else "+Inf"
+    k, d = decimal_parts(x)
     carry = 0
     if d >= 10 ** 18:
         carry, d = 1, d - 10 ** 18

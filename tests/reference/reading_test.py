@@ -11,11 +11,17 @@ and as text. Every result must be
 - the exact rational result rounded to three decimals, unless the exact value
   lies within 1e-12 of a rounding midpoint;
 - with --fraction D, the exact result rounded to the nearest 1/D inch (a half
-  away from zero), unless it lies within 1e-9 of a midpoint.
+  away from zero), unless it lies within 1e-9 of a midpoint; and the model's
+  decimal number that the three decimals are written from, rounded the same
+  way, always.
 The CSV output must parse with the same number of fields in every row.
 Lines are also written as plans and PDFs write them: prime marks and
 typographic quotes for feet and inches, a dash between feet and inches,
 vulgar fractions (3½") and non-breaking spaces wherever a blank may be.
+
+Then every exact half of 1/D inch (D = 2 ... 256) must round away from zero,
+from inches, feet, yards and millimetres into inches, feet and yards, at 1:1
+and at named scales.
 
 Usage: reading_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED]
 """
@@ -64,7 +70,8 @@ def learn_units(tool):
         NAMES[unit] = names + UNIT_MARKS.get(abbreviation, [])
 
 
-LABELS = ["Hull length", "Beam", "Mast 2", "Rail, \"port\"", "Note: deck", "", "Stanchion (x12)", "  indented"]
+LABELS = ["Hull length", "Beam", "Mast 2", "Rail, \"port\"", "Note: deck", "", "Stanchion (x12)", "  indented",
+          "Part\t", "A\tB", "\tlabel"]
 
 
 def digits(rng, low, high):
@@ -171,7 +178,7 @@ def value_text(rng, default_unit):
 
 
 UNREADABLE = ["5 ft 6", "abc", "1/0\"", "5'' 6", "Beam:16 m", "12 furlong", "5' 6\" 7", "1/2/3 in", "- 5 m",
-              "3 1/2 ft 4 in", "\tlabel\t5 m", "5 m m"]
+              "3 1/2 ft 4 in", "5 m m"]
 
 
 def make_run(rng):
@@ -210,12 +217,30 @@ def near_midpoint(q, quantum, tolerance):
 
 
 def fraction_text(q, unit, parts_per_inch):
-    """The tool's fraction text of an exact or extended value q in `unit`."""
-    per_unit = INCHES_PER[unit] * parts_per_inch
-    n = abs(q) * per_unit
+    """The fraction text of an exact value q in `unit`, rounded to the nearest 1/D inch, a half away from zero."""
+    n = abs(q) * INCHES_PER[unit] * parts_per_inch
     count = n.numerator // n.denominator
     if n - count >= Fraction(1, 2):
         count += 1
+    return count_text(count, q < 0, unit, parts_per_inch)
+
+
+def tool_fraction_text(x, unit, parts_per_inch):
+    """The tool's fraction text of an extended value x: rounded from the digits its three decimals are written
+    from (D * 10^(k - 17)), where digits less than one unit of their last place from a half count as that half, as
+    long as that unit is finer than half a part."""
+    per_unit = INCHES_PER[unit] * parts_per_inch
+    k, d = model.decimal_parts(x)
+    if k > 17:
+        return None
+    divisor = 10 ** (17 - k)
+    count, rest = divmod(d * per_unit, divisor)
+    if 2 * rest >= divisor or (2 * per_unit < divisor and 2 * rest + 2 * per_unit > divisor):
+        count += 1
+    return count_text(count, x.negative, unit, parts_per_inch)
+
+
+def count_text(count, negative, unit, parts_per_inch):
     if count == 0:
         return "0 " + UNITS[unit]
     inches, numerator = divmod(count, parts_per_inch)
@@ -232,7 +257,7 @@ def fraction_text(q, unit, parts_per_inch):
         inch_part.append("%d/%d" % (reduced.numerator, reduced.denominator))
     if inch_part:
         words.append(" ".join(inch_part) + " in")
-    return ("-" if q < 0 else "") + " ".join(words)
+    return ("-" if negative else "") + " ".join(words)
 
 
 def converted(reading, unit_out, numerator, denominator):
@@ -251,13 +276,13 @@ def converted(reading, unit_out, numerator, denominator):
 
 
 def split_label(echo):
-    """(label, value): the label ends at the last tab, or else at the last ":"
-    followed by a blank or a non-breaking space."""
-    if "\t" in echo:
-        label, _, written = echo.rpartition("\t")
-        return label, written
+    """(label, value): the label is everything before the last tab or the last
+    ":" followed by a blank or a non-breaking space, whichever comes later."""
+    tab = echo.rfind("\t")
     colon = max(echo.rfind(":" + blank) for blank in BLANKS)
-    return ("", echo) if colon < 0 else (echo[:colon], echo[colon + 1:])
+    if tab < 0 and colon < 0:
+        return "", echo
+    return (echo[:tab], echo[tab + 1:]) if tab > colon else (echo[:colon], echo[colon + 1:])
 
 
 def run_tool(tool, args, lines):
@@ -293,8 +318,7 @@ def check_run(tool, rng, problems):
     for (line, reading), row, text_line in zip(readable, rows[1:], text_lines):
         result, exact_result = converted(reading, unit_out, numerator, denominator)
         shown = model.format_fixed3(result)
-        expected_fraction = fraction_text(Fraction(result.magnitude) * (-1 if result.negative else 1), unit_out, parts) \
-            if unit_out in INCHES_PER else ""
+        expected_fraction = tool_fraction_text(result, unit_out, parts) if unit_out in INCHES_PER else ""
         echo = line.rstrip(" \t" + NO_BREAK)
         label, written = split_label(echo)
         expected_row = ["%d / %d" % (numerator, denominator), label, written.lstrip(BLANKS), UNITS[reading.unit], shown,
@@ -315,6 +339,58 @@ def check_run(tool, rng, problems):
     return checked
 
 
+HALF_SCALES = [("1:1", Fraction(1)), ("h0", Fraction(1, 87)), ("o-britain", Fraction(70, 3048))]
+
+
+def exact_decimal(q):
+    """The decimal text of q, whose denominator has no prime factor but 2 and 5."""
+    places = 0
+    while (q * 10 ** places).denominator != 1:
+        places += 1
+    whole = abs(q) * 10 ** places
+    text = str(whole.numerator).rjust(places + 1, "0")
+    if places:
+        text = text[:-places] + "." + text[-places:]
+    return ("-" if q < 0 else "") + text
+
+
+def odd_part_apart_from_five(n):
+    while n % 2 == 0:
+        n //= 2
+    while n % 5 == 0:
+        n //= 5
+    return n
+
+
+def check_halves(tool, rng, problems):
+    """Runs the tool on exact halves of 1/D inch and compares the fractions with the exact ones."""
+    checked = 0
+    for scale_name, ratio in HALF_SCALES:
+        for unit_in in (INCH, FOOT, YARD, 0):
+            for unit_out in (INCH, FOOT, YARD):
+                # Input per result: written as a decimal, so only halves whose input terminates.
+                per_result = MILLIMETRES[unit_out] / MILLIMETRES[unit_in] / ratio
+                for parts in (2, 4, 8, 16, 32, 64, 128, 256):
+                    quantum = Fraction(1, parts * INCHES_PER[unit_out])  # 1/D inch in the result unit
+                    step = odd_part_apart_from_five((per_result * quantum).denominator)
+                    odd = [2 * i + 1 for i in range(100)] + [2 * rng.randrange(10 ** 6) + 1 for _ in range(100)]
+                    halves = [(-1 if i % 2 else 1) * n * step * quantum / 2 for i, n in enumerate(odd)]
+                    lines = [exact_decimal(q * per_result) + " " + UNITS[unit_in] for q in halves]
+                    args = ["--read-units", "-t", UNITS[unit_out], "-s", scale_name, "--fraction", str(parts),
+                            "--format", "csv", "--no-header"]
+                    status, out, err = run_tool(tool, args, lines)
+                    rows = list(csv.reader(io.StringIO(out, newline="")))
+                    if status != 0 or err or len(rows) != len(lines):
+                        problems.append("halves %s: status %d, %r, %d rows" % (args, status, err, len(rows)))
+                        continue
+                    for line, q, row in zip(lines, halves, rows):
+                        want = fraction_text(q, unit_out, parts)
+                        if row[-1] != want:
+                            problems.append("half %r %s: %r, exact %r" % (line, args, row[-1], want))
+                        checked += 1
+    return checked
+
+
 def main():
     tool = sys.argv[1]
     learn_units(tool)
@@ -322,11 +398,12 @@ def main():
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261216)
     problems = []
     checked = sum(check_run(tool, rng, problems) for _ in range(runs))
+    halves = check_halves(tool, rng, problems)
     for problem in problems[:10]:
         print(problem)
-    print("%d runs, %d readings compared with the exact model and exact rationals, %d problems" % (
-        runs, checked, len(problems)))
-    return 1 if problems or checked == 0 else 0
+    print("%d runs, %d readings compared with the exact model and exact rationals, %d exact halves, %d problems" % (
+        runs, checked, halves, len(problems)))
+    return 1 if problems or checked == 0 or halves == 0 else 0
 
 
 if __name__ == "__main__":

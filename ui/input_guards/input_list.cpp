@@ -43,6 +43,16 @@ bool InputList::acceptsPaste(const QString& text) {
   return false;
 }
 
+void InputList::keyPressEvent(QKeyEvent* event) {
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier)) {
+    event->accept();
+    emit leaveRequested(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
 void InputList::insertFromMimeData(const QMimeData* source) {
   if (source != nullptr && source->hasText() && !acceptsPaste(source->text())) return;
   QPlainTextEdit::insertFromMimeData(source);

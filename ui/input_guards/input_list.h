@@ -7,6 +7,7 @@
 // A value needs at most a few dozen characters, so such a paste is refused
 // whole and the list stays as it was.
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
@@ -33,8 +34,12 @@ class InputList : public QPlainTextEdit {
 
  signals:
   void pasteRefused();
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab was pressed: Tab stays in the list,
+  // these keys leave it, as in Qt's text fields that take Tab.
+  void leaveRequested(bool forward);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   // The context menu's Paste and a drop come here.
   void insertFromMimeData(const QMimeData* source) override;
 };

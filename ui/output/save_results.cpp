@@ -95,8 +95,26 @@ void ReplaceInPlace(const QString& fileName, const QString& target, const QByteA
   if (written.outcome == InPlaceWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
 }
 
-void CreateNew(const QString& fileName, const QByteArray& bytes) {
-  const BesideWrite written = WriteBeside(fileName, bytes, nullptr);
+// Links followed from a name before it counts as a loop, as the system counts.
+constexpr int kMostLinksFollowed = 40;
+
+// The name a dangling symbolic link `fileName` leads to at the end of its
+// chain of links (relative targets taken from each link's folder); empty when
+// `fileName` is no symbolic link.
+QString DanglingLinkTarget(const QString& fileName) {
+  QString path = fileName;
+  for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+    const QFileInfo link(path);
+    if (!link.isSymLink()) return followed == 0 ? QString() : path;
+    path = link.symLinkTarget();
+  }
+  throw Error(CannotCreateText(fileName, SystemReason(ELOOP)));
+}
+
+// A new file `target` (the name itself, or where a dangling symbolic link of
+// that name leads, so that the link is kept); errors name `fileName`.
+void CreateNew(const QString& fileName, const QString& target, const QByteArray& bytes) {
+  const BesideWrite written = WriteBeside(target, bytes, nullptr);
   if (written.outcome == BesideWrite::kCannotCreate)
     throw Error(CannotCreateText(fileName, SystemReason(written.error)));
   if (written.outcome == BesideWrite::kWriteFailed) throw Error(StreamWriteText(written.error));
@@ -144,16 +162,17 @@ QString SaveFolder(const QString& savedFileName) {
 }
 
 // A new file is written beside where it goes and takes its place in one
-// step, and so is an existing regular file where it can keep its identity;
-// otherwise (a folder the user may not write in, a sticky folder, another
-// user's file, hard links) the file is rewritten in place. A name that is
-// not a regular file (a pipe, a device) is written into, never replaced.
+// step (a dangling symbolic link is kept: the file is made where it leads), and so is an existing regular file where it
+// can keep its identity; otherwise (a folder the user may not write in, a sticky folder, another user's file, hard
+// links) the file is rewritten in place. A name that is not a regular file (a pipe, a device) is written into, never
+// replaced.
 void WriteResultsFile(const QString& fileName, const QByteArray& bytes) {
   const WriteSignalsIgnored signalsIgnored;
   struct stat old {};
   if (::stat(QFile::encodeName(fileName).constData(), &old) != 0) {
     if (errno != ENOENT) throw Error(CannotCreateText(fileName, SystemReason(errno)));
-    CreateNew(fileName, bytes);
+    const QString linkTarget = DanglingLinkTarget(fileName);
+    CreateNew(fileName, linkTarget.isEmpty() ? fileName : linkTarget, bytes);
   } else if (S_ISREG(old.st_mode)) {
     ReplaceRegular(fileName, bytes, old);
   } else {

@@ -105,6 +105,9 @@ class MainWindow : public QMainWindow {
   // Paste, focus and long-run guards (main_window_guards.cpp).
   void bindGuards();
   void focusChanged(QWidget* previous, QWidget* current);
+  // Moves the focus out of the input list to the next (or previous) control
+  // that keeps it, past the read-only fields that hand it back.
+  void leaveInputList(bool forward);
   // A scale field lost the focus.
   void scaleFieldLeft(QLineEdit& field);
   // The banner panel changed its size.

@@ -3,12 +3,17 @@
 // nothing to paste or with a line too long, menus opened from the keyboard,
 // long runs and pastes.
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "lang/current_language.h"
@@ -41,6 +46,19 @@ void MainWindow::bindGuards() {
   busy->follow(pasteGuard->paster());
   connect(inputList_, &InputList::pasteRefused, this,
           [this] { statusBar_->showMessage(LongLineRefusedText(CurrentLanguage, kLongestInputLine)); });
+  connect(inputList_, &InputList::leaveRequested, this, [this](bool forward) { leaveInputList(forward); });
+  // Ctrl+PageUp and Ctrl+PageDown scroll the results list from any field; the
+  // focus and the caret stay where they are.
+  const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd},
+  };
+  for (const auto& [keys, action] : scrollKeys) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, action = action] { resultsList_->verticalScrollBar()->triggerAction(action); });
+  }
   new ClickFocusRefusal(*scaleGroup_);
   // The focus rules see the focus move between the window's controls only:
   // the menu bar taking it for a keyboard menu is no move.
@@ -48,6 +66,21 @@ void MainWindow::bindGuards() {
   connect(qApp, &QApplication::focusChanged, this, [this, focus](QWidget*, QWidget* now) {
     if (const std::optional<FocusMove> move = focus->follow(now)) focusChanged(move->from, move->to);
   });
+}
+
+void MainWindow::leaveInputList(bool forward) {
+  const QWidget* const handsBack[] = {resultsList_, imperialNote_, helpPanel_};
+  QWidget* next = inputList_;
+  do {
+    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    const bool keeps = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isEnabled() &&
+                       next->isVisibleTo(this) && next->window() == this &&
+                       std::find(std::begin(handsBack), std::end(handsBack), next) == std::end(handsBack);
+    if (keeps) {
+      next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  } while (next != inputList_);
 }
 
 }  // namespace tarvenix
