@@ -13,6 +13,7 @@
 #include "lang/panel_texts.h"
 #include "lang/scale_menu_texts.h"
 #include "lang/unit_names.h"
+#include "lang/web_page_texts.h"
 
 namespace tarvenix {
 
@@ -40,6 +41,8 @@ struct LanguageTexts {
   const char* longLineRefused;
   // The locale whose digit grouping the language writes numbers in ("de_DE").
   const char* numberLocale;
+  // What only the web page shows.
+  WebPageTexts webPage;
 };
 
 }  // namespace tarvenix

@@ -116,6 +116,10 @@ constexpr LanguageTexts kGermanTexts = {
     .pausedQueue = "Der Drucker „%1“ ist angehalten: Der Auftrag wartet, bis er fortgesetzt wird.",
     .longLineRefused = "Nicht eingefügt: eine Zeile wäre länger als %1 Zeichen.",
     .numberLocale = "de_DE",
+    .webPage = {"Benannter Maßstab", "Maßstab wählen", "Zollbrüche", "Aus", "Ergebnisse kopieren", "CSV herunterladen",
+                "CSV mit Dezimalkomma herunterladen",
+                "Eine Länge pro Zeile: 5000, 12,5, 120 m, 5' 6 1/2\", Wagen: 66 ft",
+                "Zeile %1 enthält ein Zeichen, das eine Windows-1250-Textdatei nicht aufnehmen kann: Ergebnisse als CSV herunterladen."},
 };
 
 }  // namespace tarvenix

@@ -116,6 +116,10 @@ constexpr LanguageTexts kPolishTexts = {
     .pausedQueue = "Drukarka „%1” jest wstrzymana: zadanie czeka na jej wznowienie.",
     .longLineRefused = "Nie wklejono: wiersz byłby dłuższy niż %1 znaków.",
     .numberLocale = "pl_PL",
+    .webPage = {"Skala nazwana", "Wybierz skalę", "Ułamki cala", "Wyłączone", "Kopiuj wyniki", "Pobierz CSV",
+                "Pobierz CSV z przecinkiem dziesiętnym",
+                "Jedna długość w wierszu: 5000, 12,5, 120 m, 5' 6 1/2\", Wagon: 66 ft",
+                "Wiersz %1 zawiera znak, którego plik tekstowy Windows-1250 nie pomieści: pobierz wyniki jako CSV."},
 };
 
 }  // namespace tarvenix
