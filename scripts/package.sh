@@ -3,6 +3,7 @@
 # Builds the Debian packages of Tarvenix the Debian way (dpkg-buildpackage
 # with debian/): tarvenix-calc (the tool, its man page and bash completion) and
 # tarvenix (the window, its man page, desktop entry, icon and AppStream entry),
+# tarvenix-web (the web page, architecture all, built with emscripten),
 # from a copy of the sources that git tracks (or of the working tree without
 # its build folders), and prints the path of the .changes file.
 # Usage: scripts/package.sh [-S]   (-S: the source package too; build folder:
@@ -18,7 +19,7 @@ SOURCE_TOO=0
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 
 version="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)"
 rm -rf "$BUILD_DIR"
@@ -33,7 +34,7 @@ else
   tar -C "$ROOT" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$source_dir" -xf -
 fi
 
-# Both binary packages; with -S also the source package, and then one
+# The binary packages; with -S also the source package, and then one
 # .changes file for all of them.
 cd "$source_dir"
 if ((SOURCE_TOO)); then
