@@ -34,7 +34,7 @@ const char* Give(std::string text) {
 
 tarvenix::LanguageIndex LanguageOf(int language) {
   return language >= 0 && language < tarvenix::kLanguageCount ? static_cast<tarvenix::LanguageIndex>(language)
-                                                               : tarvenix::kEnglish;
+                                                              : tarvenix::kEnglish;
 }
 
 // A unit list's selected abbreviation, or the first unit.
@@ -50,7 +50,9 @@ tarvenix::UnitIndex UnitOf(const char* abbreviation) {
 extern "C" {
 
 // Everything the page shows in `language`, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* tx_texts(int language) { return Give(tarvenix::web::PageTextsJson(LanguageOf(language))); }
+EMSCRIPTEN_KEEPALIVE const char* tx_texts(int language) {
+  return Give(tarvenix::web::PageTextsJson(LanguageOf(language)));
+}
 
 // The language the page starts in for the browser's languages ("pl-PL,en").
 EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages) {
@@ -107,9 +109,8 @@ EMSCRIPTEN_KEEPALIVE const char* tx_scale_field(const char* text, int leaving) {
 // decimal comma. Returns the file's size, its bytes at tx_export_data(); or
 // -1, with the message in tx_export_message().
 EMSCRIPTEN_KEEPALIVE int tx_export(int kind, int language) {
-  static constexpr tarvenix::web::ExportKind kKinds[] = {tarvenix::web::ExportKind::kText,
-                                                         tarvenix::web::ExportKind::kCsv,
-                                                         tarvenix::web::ExportKind::kCsvDecimalComma};
+  static constexpr tarvenix::web::ExportKind kKinds[] = {
+      tarvenix::web::ExportKind::kText, tarvenix::web::ExportKind::kCsv, tarvenix::web::ExportKind::kCsvDecimalComma};
   long badLine = 0;
   if (kind < 0 || kind > 2) return -1;
   if (!Session().Export(kKinds[kind], Answer(), badLine)) {

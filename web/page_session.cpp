@@ -47,7 +47,8 @@ bool PageSession::Export(ExportKind kind, std::string& out, long& badLine) const
     return true;
   }
   const CsvKind csv = kind == ExportKind::kCsv ? CsvKind::kComma : CsvKind::kDecimalComma;
-  const bool fractions = std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.settings.fraction != 0; });
+  const bool fractions =
+      std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.settings.fraction != 0; });
   out.append(kByteOrderMark).append(CsvHeaderRow(csv, fractions));
   for (const Run& run : runs_) AppendCsvRows(run.settings, run.input, csv, out);
   return true;

@@ -126,7 +126,9 @@ void AppendPageTexts(const LanguageTexts& texts, std::string& out) {
 }
 
 // The two letters of a language's code ("de" of "de_DE").
-std::string_view LanguageCode(const Language& language) { return std::string_view(language.texts->numberLocale).substr(0, 2); }
+std::string_view LanguageCode(const Language& language) {
+  return std::string_view(language.texts->numberLocale).substr(0, 2);
+}
 
 void AppendLanguages(std::string& out) {
   out += "\"languages\":[";
@@ -167,8 +169,8 @@ void AppendScales(const LanguageTexts& texts, std::string& out) {
   for (const NamedScale& scale : NamedScales) {
     if (&scale != &NamedScales.front()) out += ',';
     out += '[' + std::to_string(static_cast<int>(scale.family)) + ',';
-    const std::string caption =
-        scale.name == scale.ratio ? std::string(scale.name) : std::string(scale.name) + "   " + std::string(scale.ratio);
+    const std::string caption = scale.name == scale.ratio ? std::string(scale.name)
+                                                          : std::string(scale.name) + "   " + std::string(scale.ratio);
     AppendJsonString(caption, out);
     out += ',';
     AppendJsonString(scale.word, out);

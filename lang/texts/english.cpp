@@ -117,8 +117,7 @@ constexpr LanguageTexts kEnglishTexts = {
     .longLineRefused = "Not pasted: a line would be longer than %1 characters.",
     .numberLocale = "en_GB",
     .webPage = {"Named scale", "Choose a scale", "Inch fractions", "Off", "Copy results", "Download CSV",
-                "Download CSV, decimal comma",
-                "One length per line: 5000, 12,5, 120 m, 5' 6 1/2\", Coach: 66 ft",
+                "Download CSV, decimal comma", "One length per line: 5000, 12,5, 120 m, 5' 6 1/2\", Coach: 66 ft",
                 "Line %1 holds a character a Windows-1250 text file cannot hold: download the results as CSV."},
 };
 

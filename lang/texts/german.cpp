@@ -119,7 +119,8 @@ constexpr LanguageTexts kGermanTexts = {
     .webPage = {"Benannter Maßstab", "Maßstab wählen", "Zollbrüche", "Aus", "Ergebnisse kopieren", "CSV herunterladen",
                 "CSV mit Dezimalkomma herunterladen",
                 "Eine Länge pro Zeile: 5000, 12,5, 120 m, 5' 6 1/2\", Wagen: 66 ft",
-                "Zeile %1 enthält ein Zeichen, das eine Windows-1250-Textdatei nicht aufnehmen kann: Ergebnisse als CSV herunterladen."},
+                "Zeile %1 enthält ein Zeichen, das eine Windows-1250-Textdatei nicht aufnehmen kann: Ergebnisse als "
+                "CSV herunterladen."},
 };
 
 }  // namespace tarvenix
