@@ -55,7 +55,7 @@ WEB_PACKAGES=(
   cmake ninja-build python3 emscripten librsvg2-bin
 )
 WEB_TEST_PACKAGES=(
-  "${WEB_PACKAGES[@]}" g++ chromium chromium-driver python3-selenium
+  "${WEB_PACKAGES[@]}" g++ chromium chromium-driver python3-selenium poppler-utils
 )
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(

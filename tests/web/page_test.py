@@ -12,7 +12,7 @@ scan in light and dark mode; screenshots at 360 and 1280 pixels.
 Usage: page_test.py SITE-FOLDER TARVENIX-CALC AXE-MIN-JS SCREENSHOT-FOLDER
 """
 
-import json
+import base64
 import os
 import socket
 import subprocess
@@ -229,6 +229,27 @@ def downloads(browser, folder):
           ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;12,5;mm;0,025;cm"], "CSV with a decimal comma")
 
 
+def printed(browser, folder):
+    """The printout: the results list alone, one line under the other, one
+    inch (72 points) from the left and top edges of the paper."""
+    browser.execute_script("window.print = function () {};")
+    by_name(browser, "Print").click()
+    pdf = Path(folder) / "printed.pdf"
+    pdf.write_bytes(base64.b64decode(browser.execute_cdp_cmd(
+        "Page.printToPDF", {"preferCSSPageSize": True, "printBackground": False})["data"]))
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True, text=True,
+                          check=True).stdout
+    lines = [line.strip() for line in text.splitlines() if line.strip()]
+    check(lines == [line for line in results(browser).splitlines() if line],
+          "Print: the results list alone (%r)" % lines)
+    box = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", str(pdf), "-"], capture_output=True,
+                         text=True, check=True).stdout
+    first = [w for w in box.splitlines() if w.strip().startswith("<word")][0]
+    x = float(first.split('xMin="')[1].split('"')[0])
+    y = float(first.split('yMin="')[1].split('"')[0])
+    check(71 <= x <= 74 and 71 <= y <= 80, "Print: one-inch margins (first word at %.1f, %.1f pt)" % (x, y))
+
+
 def languages(browser, base):
     Select(browser.find_element(By.ID, "language")).select_by_visible_text("Polski")
     check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")
@@ -273,6 +294,7 @@ def main():
             check(True, "every control found by the window's accessible name")
             calculations(browser, calc)
             downloads(browser, scratch)
+            printed(browser, scratch)
             run_axe(browser, axe, "light")
             browser.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                     {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})

@@ -156,8 +156,11 @@ var Page = (function () {
     }
   }
 
+  // The browser prints the results list alone (style.css), also from its
+  // own menu.
+  function fillPrintArea() { byId('print-area').textContent = text('tx_results_text'); }
   function print() {
-    byId('print-area').textContent = text('tx_results_text');
+    fillPrintArea();
     window.print();
   }
 
@@ -187,6 +190,7 @@ var Page = (function () {
     byId('csv').addEventListener('click', function () { download(1, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
     byId('csv-comma').addEventListener('click', function () { download(2, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
     byId('print').addEventListener('click', print);
+    window.addEventListener('beforeprint', fillPrintArea);
     byId('reverse').addEventListener('click', function () {
       var numerator = byId('numerator').value;
       byId('numerator').value = byId('denominator').value;
