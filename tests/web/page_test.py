@@ -4,8 +4,9 @@
 user drives it: values and modeller lines typed with the keyboard, named
 scales picked, Reverse, Calculate by button and by Ctrl+Enter, the results
 list read back and compared with tarvenix-calc's lines for the same input;
-a floating-point fault; the text download in Windows-1250 with CR LF; the
-language menu and the browser's language; the settings in the address; a
+a floating-point fault; the text download in Windows-1250 with CR LF, the
+CSV with a decimal comma and the printout (the results alone, one-inch
+margins); the language menu and the browser's language; the settings in the address; a
 reload served by the service worker with the server stopped; an axe-core
 scan in light and dark mode; screenshots at 360 and 1280 pixels.
 
