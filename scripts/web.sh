@@ -22,7 +22,7 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/emscripten.cmake" \
     -DTARVENIX_BUILD_GUI=OFF -DTARVENIX_BUILD_TESTS=OFF -DTARVENIX_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$BUILD" --target tarvenix-web
+cmake --build "$BUILD" --target tarvenix_web_page
 SITE="$BUILD/web/site"
 if [ "${1:-}" = --build-only ]; then
   echo "$SITE"

@@ -30,7 +30,7 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/emscripten.cmake" \
     -DTARVENIX_BUILD_GUI=OFF -DTARVENIX_BUILD_TESTS=OFF -DTARVENIX_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$BUILD" --target tarvenix-web tarvenix-calc
+cmake --build "$BUILD" --target tarvenix_web_page tarvenix-calc
 
 X86_CALC="${X86_CALC:-}"
 if [ -z "$X86_CALC" ]; then
