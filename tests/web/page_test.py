@@ -138,6 +138,9 @@ def calculations(browser, calc):
     check(by_name(browser, "Scale numerator").get_attribute("value") == "10" and
           by_name(browser, "Scale denominator").get_attribute("value") == "762", "OO fills the scale fields 10 / 762")
     type_into(by_name(browser, "Input values"), "20000")
+    # The keyboard alone: Tab goes on to the input unit.
+    by_name(browser, "Input values").send_keys(Keys.TAB)
+    check(browser.switch_to.active_element.accessible_name == "Input unit", "Tab from the input list: Input unit")
     by_name(browser, "Input values").send_keys(Keys.CONTROL, Keys.ENTER)
     check(results(browser) == "***** Skala 10 / 762 *****\n20000 mm = 262.467 mm\n",
           "20000 at OO, mm to mm: 20000 mm = 262.467 mm under ***** Skala 10 / 762 *****")
@@ -230,6 +233,20 @@ def downloads(browser, folder):
           ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;12,5;mm;0,025;cm"], "CSV with a decimal comma")
 
 
+def copied(browser, base):
+    """Copy results: the results list on the clipboard and the note of how
+    many lines."""
+    browser.execute_cdp_cmd("Browser.grantPermissions", {"origin": base.rstrip("/"),
+                                                          "permissions": ["clipboardReadWrite",
+                                                                          "clipboardSanitizedWrite"]})
+    by_name(browser, "Copy results").click()
+    WebDriverWait(browser, 10).until(lambda b: b.find_element(By.ID, "status").text != "")
+    clipboard = browser.execute_async_script(
+        "const done = arguments[arguments.length - 1]; navigator.clipboard.readText().then(done, e => done(String(e)));")
+    check(clipboard == results(browser) and browser.find_element(By.ID, "status").text == "3 lines copied",
+          "Copy results: the results list on the clipboard, \"3 lines copied\" (%r)" % clipboard)
+
+
 def printed(browser, folder):
     """The printout: the results list alone, one line under the other, one
     inch (72 points) from the left and top edges of the paper."""
@@ -295,6 +312,7 @@ def main():
             check(True, "every control found by the window's accessible name")
             calculations(browser, calc)
             downloads(browser, scratch)
+            copied(browser, base)
             printed(browser, scratch)
             run_axe(browser, axe, "light")
             browser.execute_cdp_cmd("Emulation.setEmulatedMedia",
