@@ -26,6 +26,8 @@ PAGE_FILES = ["index.html", "style.css", "page.js", "tarvenix.js", "tarvenix.was
 CACHED_FILES = ["icon-192.png", "icon-512.png"]
 
 READY = "return performance.getEntriesByName('tarvenix-ready')[0].startTime"
+# Until the page's text is parsed: the rest is the WebAssembly and the texts.
+PARSED = "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"
 
 
 def sizes(site):
@@ -46,7 +48,7 @@ def ready_times(site, loads):
     port = page_test.free_port()
     base = "http://127.0.0.1:%d/" % port
     server = page_test.start_server(site, port)
-    first, cached = [], []
+    first, cached, parsed = [], [], []
     try:
         with tempfile.TemporaryDirectory() as scratch:
             for load in range(loads):
@@ -55,6 +57,7 @@ def ready_times(site, loads):
                     browser.get(base)
                     page_test.wait_ready(browser)
                     first.append(browser.execute_script(READY))
+                    parsed.append(browser.execute_script(PARSED))
                     page_test.WebDriverWait(browser, 20).until(
                         lambda b: b.execute_script("return navigator.serviceWorker.controller !== null"))
                     browser.get(base)
@@ -65,6 +68,7 @@ def ready_times(site, loads):
     finally:
         server.terminate()
         server.wait()
+    print("(first loads: the page parsed after a median %.0f ms)" % statistics.median(parsed))
     for what, times in (("first load from the server", first), ("load from the service worker", cached)):
         print("navigation until Calculate can run, %s: median %.0f ms (of %d: %s); goal: under 300 ms" %
               (what, statistics.median(times), len(times), ", ".join("%.0f" % t for t in times)))
@@ -75,6 +79,7 @@ def main():
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     sizes(site)
     ready_times(site, loads)
+    print("load average %s" % " ".join("%.1f" % a for a in os.getloadavg()))
     print("on %s" % subprocess.run(["/usr/bin/chromium", "--version"], capture_output=True, text=True,
                                    check=False).stdout.strip())
 

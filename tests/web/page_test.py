@@ -327,6 +327,8 @@ def main():
             # Offline: the service worker holds every file.
             WebDriverWait(browser, 20).until(lambda b: b.execute_script(
                 "return navigator.serviceWorker.controller !== null"))
+            errors = browser.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors", [])
+            check(not errors, "the page can be installed as an app (%r)" % errors)
             server.terminate()
             server.wait()
             server = None
