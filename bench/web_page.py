@@ -28,6 +28,8 @@ CACHED_FILES = ["icon-192.png", "icon-512.png"]
 READY = "return performance.getEntriesByName('tarvenix-ready')[0].startTime"
 # Until the page's text is parsed: the rest is the WebAssembly and the texts.
 PARSED = "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"
+# Until the page's HTML has arrived from the server.
+ARRIVED = "return performance.getEntriesByType('navigation')[0].responseEnd"
 
 
 def sizes(site):
@@ -48,7 +50,7 @@ def ready_times(site, loads):
     port = page_test.free_port()
     base = "http://127.0.0.1:%d/" % port
     server = page_test.start_server(site, port)
-    first, cached, parsed = [], [], []
+    first, cached, parsed, arrived = [], [], [], []
     try:
         with tempfile.TemporaryDirectory() as scratch:
             for load in range(loads):
@@ -58,6 +60,7 @@ def ready_times(site, loads):
                     page_test.wait_ready(browser)
                     first.append(browser.execute_script(READY))
                     parsed.append(browser.execute_script(PARSED))
+                    arrived.append(browser.execute_script(ARRIVED))
                     page_test.WebDriverWait(browser, 20).until(
                         lambda b: b.execute_script("return navigator.serviceWorker.controller !== null"))
                     browser.get(base)
@@ -68,7 +71,8 @@ def ready_times(site, loads):
     finally:
         server.terminate()
         server.wait()
-    print("(first loads: the page parsed after a median %.0f ms)" % statistics.median(parsed))
+    print("(first loads: the HTML arrived after a median %.0f ms, the page and its scripts were ready after %.0f ms)"
+          % (statistics.median(arrived), statistics.median(parsed)))
     for what, times in (("first load from the server", first), ("load from the service worker", cached)):
         print("navigation until Calculate can run, %s: median %.0f ms (of %d: %s); goal: under 300 ms" %
               (what, statistics.median(times), len(times), ", ".join("%.0f" % t for t in times)))
