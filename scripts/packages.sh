@@ -50,7 +50,8 @@ declare -A CROSS_COMPILER_PACKAGES=(
 # The web page (scripts/web.sh): WebAssembly from Debian's emscripten, the
 # icons drawn from the SVG picture; its tests (scripts/web_test.sh) run it in
 # headless Chromium through chromium-driver, and the tool under Node.js
-# (Debian's nodejs, or any Node.js 18 or later already installed).
+# (Debian's nodejs, or any Node.js 18 or later already installed); npm
+# (Debian's, when Node.js brings none) installs axe-core.
 WEB_PACKAGES=(
   cmake ninja-build python3 emscripten librsvg2-bin
 )

@@ -23,6 +23,8 @@ fi
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
 ensure_packages "${WEB_TEST_PACKAGES[@]}"
+# npm for axe-core: Debian's, unless a Node.js with its own npm is installed.
+command -v npm >/dev/null || ensure_packages npm
 
 export NODE_PATH=/usr/share/nodejs
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
