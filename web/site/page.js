@@ -170,7 +170,8 @@ var Page = (function () {
       if (kept !== field.value) field.value = kept;
       byId('named-scale').value = '';
     });
-    field.addEventListener('change', function () {
+    // Leaving the field, as the window's exit rule.
+    field.addEventListener('blur', function () {
       field.value = text('tx_scale_field', field.value, 1);
       saveAddress();
     });
