@@ -268,8 +268,9 @@ def printed(browser, folder):
     check(71 <= x <= 74 and 71 <= y <= 80, "Print: one-inch margins (first word at %.1f, %.1f pt)" % (x, y))
 
 
-def languages(browser, base):
+def languages(browser, base, shots):
     Select(browser.find_element(By.ID, "language")).select_by_visible_text("Polski")
+    screenshot(browser, 360, 780, Path(shots) / "web-360-pl.png")
     check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")
     check(by_name(browser, "Przelicz").tag_name == "button", "Polski: the Calculate button is \"Przelicz\"")
     check("lang=pl" in browser.current_url, "the language is in the address")
@@ -322,7 +323,7 @@ def main():
             browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
             screenshot(browser, 360, 780, Path(shots) / "web-360.png")
             screenshot(browser, 1280, 800, Path(shots) / "web-1280.png")
-            languages(browser, base)
+            languages(browser, base, shots)
 
             # Offline: the service worker holds every file.
             WebDriverWait(browser, 20).until(lambda b: b.execute_script(
