@@ -23,6 +23,10 @@ bool IsStandardInput(const std::string& name) { return name == "-"; }
 
 // A descriptor that is open and not a folder, else the reason.
 int Unreadable(int fd) {
+#if defined(__EMSCRIPTEN__)
+  // Under Node.js standard input has no file status; it is never a folder.
+  if (fd == STDIN_FILENO) return 0;
+#endif
   struct stat info {};
   if (::fstat(fd, &info) != 0) return errno;
   return S_ISDIR(info.st_mode) ? EISDIR : 0;

@@ -33,10 +33,19 @@ constexpr std::size_t kSerialBlocks = 4;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 // Blocks waiting for their turn, per converting thread: bounds the memory.
 constexpr std::size_t kBlocksInFlightPerThread = 2;
-unsigned AvailableCores() {
+// The threads that convert: as many as asked for, or one per available core.
+// WebAssembly without shared memory has one thread, the one that reads; the
+// output is the same bytes on any number.
+unsigned ConvertingThreads(unsigned asked) {
+#if defined(__EMSCRIPTEN__)
+  static_cast<void>(asked);
+  return 1;
+#else
+  if (asked != 0) return asked;
   cpu_set_t set;
   if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
   return std::max(1u, std::thread::hardware_concurrency());
+#endif
 }
 
 class ToolRun {
@@ -46,7 +55,7 @@ class ToolRun {
         inputs_(options.files),
         run_(options.from, options.to, options.numeratorText, options.denominatorText),
         blockSize_(std::max(blockSize, kSmallestBlockSize)),
-        jobs_(options.jobs != 0 ? options.jobs : AvailableCores()) {
+        jobs_(ConvertingThreads(options.jobs)) {
     if (!options.Plain()) reading_.emplace(options, run_);
   }
 

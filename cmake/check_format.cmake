@@ -15,7 +15,7 @@ if(NOT CLANG_FORMAT)
 endif()
 
 set(globs "")
-foreach(folder core notation cli widgets lang banners ui app resources tests bench fuzz)
+foreach(folder core notation cli widgets lang banners ui app resources tests bench fuzz web)
   list(APPEND globs "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
 endforeach()
 file(GLOB_RECURSE sources ${globs})

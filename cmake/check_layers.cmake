@@ -6,7 +6,8 @@
 # include from besides itself. The core stands alone; the modeller's notation
 # sits on it, and the tool on both;
 # the window's layers run from widgets/ at the bottom to app/ at the top, each
-# using only the ones below it. Tests, benchmarks and the fuzz target may use
+# using only the ones below it; the web page uses the core, the notation and
+# the languages' texts. Tests, benchmarks and the fuzz target may use
 # anything and are not checked.
 #
 # Every spelling of an include is judged: "ui/main_window.h",
@@ -26,7 +27,8 @@ set(rules
   "lang:core widgets"
   "banners:core widgets lang"
   "ui:core notation widgets lang banners"
-  "app:core notation widgets lang banners ui")
+  "app:core notation widgets lang banners ui"
+  "web:core notation lang")
 
 set(folders "")
 foreach(rule IN LISTS rules)

@@ -9,7 +9,7 @@ endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(globs "")
-foreach(folder core notation cli widgets lang banners ui app resources tests bench fuzz cmake scripts packaging debian)
+foreach(folder core notation cli widgets lang banners ui app resources tests bench fuzz cmake scripts packaging debian web)
   foreach(pattern *.h *.c *.cpp *.cmake *.sh *.py *.bash-completion CMakeLists.txt)
     list(APPEND globs "${ROOT}/${folder}/${pattern}")
   endforeach()

@@ -12,7 +12,6 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <utility>
 
 namespace tarvenix {
 
@@ -59,10 +58,10 @@ class SoftExtended {
     if (a.Negative() != b.Negative()) {
       return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
-    const auto magnitude = [](SoftExtended x) {
-      return std::pair<int, std::uint64_t>(x.ExponentField(), x.significand_);
-    };
-    const auto order = magnitude(a) <=> magnitude(b);
+    // The exponent field first, then the significand (compared one by one:
+    // some standard libraries have no <=> for std::pair).
+    const auto order = a.ExponentField() != b.ExponentField() ? a.ExponentField() <=> b.ExponentField()
+                                                              : a.significand_ <=> b.significand_;
     return a.Negative() ? 0 <=> order : order <=> 0;
   }
   friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }

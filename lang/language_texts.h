@@ -15,6 +15,7 @@
 #include "lang/scale_menu_texts.h"
 #include "lang/scale_question_texts.h"
 #include "lang/unit_names.h"
+#include "lang/web_page_texts.h"
 
 namespace tarvenix {
 
@@ -45,6 +46,8 @@ struct LanguageTexts {
   const char* numberLocale;
   // The Notation menu, the skipped-lines note and the save dialog's kinds.
   NotationTexts notation;
+  // What only the web page shows.
+  WebPageTexts webPage;
 };
 
 }  // namespace tarvenix

@@ -3,6 +3,7 @@
 # Builds the Debian packages of Tarvenix the Debian way (dpkg-buildpackage
 # with debian/): tarvenix-calc (the tool, its man page and bash completion) and
 # tarvenix (the window, its man page, desktop entry, icon and AppStream entry),
+# tarvenix-web (the web page, architecture all, built with emscripten),
 # from a copy of the sources that git tracks (or of the working tree without
 # its build folders), and prints the path of the .changes file.
 # Usage: scripts/package.sh [-S | -F]   (-S: the source package only, no build;
@@ -28,7 +29,7 @@ esac
 
 # shellcheck source=scripts/packages.sh
 source "$ROOT/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 
 version="$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)"
 rm -rf "$BUILD_DIR"
@@ -51,8 +52,8 @@ else
   tar -C "$ROOT" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$source_dir" -xf -
 fi
 
-# Both binary packages, the source package, or all three; one .changes file
-# for what was built.
+# The binary packages (the window, the tool and the web page), the source
+# package, or all of them; one .changes file for what was built.
 cd "$source_dir"
 dpkg-buildpackage -us -uc "$build" -j"$(nproc)" >&2
 changes=("$BUILD_DIR"/tarvenix_"$version"_*.changes)

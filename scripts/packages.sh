@@ -49,6 +49,17 @@ declare -A CROSS_COMPILER_PACKAGES=(
   [s390x]=g++-s390x-linux-gnu
   [i386]=g++-i686-linux-gnu
 )
+# The web page (scripts/web.sh): WebAssembly from Debian's emscripten, the
+# icons drawn from the SVG picture; its tests (scripts/web_test.sh) run it in
+# headless Chromium through chromium-driver, and the tool under Node.js
+# (Debian's nodejs, or any Node.js 18 or later already installed); npm
+# (Debian's, when Node.js brings none) installs axe-core.
+WEB_PACKAGES=(
+  cmake ninja-build python3 emscripten librsvg2-bin
+)
+WEB_TEST_PACKAGES=(
+  "${WEB_PACKAGES[@]}" g++ chromium chromium-driver python3-selenium poppler-utils
+)
 # The print test prints through CUPS to PDF files (scripts/cups_test_printer.sh).
 PRINT_TEST_PACKAGES=(
   cups printer-driver-cups-pdf

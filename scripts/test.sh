@@ -3,7 +3,9 @@
 # Installs what is missing, builds everything and runs every test through ctest.
 # Then builds the core, tarvenix-calc and their tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs those tests too,
-# and last cross-builds them for arm64 and runs them under qemu-user.
+# then cross-builds them for arm64 and runs them under qemu-user, and last
+# builds the web page and the tool for WebAssembly and tests them (under
+# Node.js against this build's tool, and in headless Chromium).
 # Usage: scripts/test.sh            (build directories: build/ and build-sanitize/,
 #                                    or $BUILD_DIR and $SANITIZE_BUILD_DIR)
 set -euo pipefail
@@ -39,3 +41,7 @@ UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$SANITIZE_BUILD_DIR" --output
 # The core and the tool built for arm64 (the software extended arithmetic) and
 # run under qemu-user, against the exact model and this build's tool.
 X86_CALC="$BUILD_DIR/cli/tarvenix-calc" CROSS_BUILD_DIR="$BUILD_DIR/cross-arm64" "$ROOT/scripts/cross_test.sh" arm64
+
+# The tool as WebAssembly against this build's tool, and the web page in
+# headless Chromium.
+X86_CALC="$BUILD_DIR/cli/tarvenix-calc" WEB_BUILD_DIR="$BUILD_DIR/web" "$ROOT/scripts/web_test.sh"

@@ -166,6 +166,9 @@ constexpr LanguageTexts kEnglishTexts = {
             "Line %1 (\"%2\") cannot be saved as text: Windows-1250 lacks some of its characters. Save as CSV, "
             "which keeps every character. Nothing was saved",
         },
+    .webPage = {"Named scale", "Choose a scale", "Inch fractions", "Off", "Copy results", "Download CSV",
+                "Download CSV, decimal comma", "One length per line: 5000, 12,5, 120 m, 5' 6 1/2\", Coach: 66 ft",
+                "Line %1 holds a character a Windows-1250 text file cannot hold: download the results as CSV."},
 };
 
 }  // namespace tarvenix

@@ -170,6 +170,11 @@ constexpr LanguageTexts kGermanTexts = {
             "Zeile %1 („%2“) lässt sich nicht als Text speichern: Windows-1250 fehlen einige ihrer Zeichen. Als CSV "
             "speichern, das jedes Zeichen behält. Es wurde nichts gespeichert",
         },
+    .webPage = {"Benannter Maßstab", "Maßstab wählen", "Zollbrüche", "Aus", "Ergebnisse kopieren", "CSV herunterladen",
+                "CSV mit Dezimalkomma herunterladen",
+                "Eine Länge pro Zeile: 5000, 12,5, 120 m, 5' 6 1/2\", Wagen: 66 ft",
+                "Zeile %1 enthält ein Zeichen, das eine Windows-1250-Textdatei nicht aufnehmen kann: Ergebnisse als "
+                "CSV herunterladen."},
 };
 
 }  // namespace tarvenix

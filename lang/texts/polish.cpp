@@ -168,6 +168,10 @@ constexpr LanguageTexts kPolishTexts = {
             "Wiersza %1 („%2”) nie można zapisać jako tekst: w Windows-1250 brak niektórych jego znaków. Zapisz "
             "jako CSV, który zachowuje każdy znak. Nic nie zapisano",
         },
+    .webPage = {"Skala nazwana", "Wybierz skalę", "Ułamki cala", "Wyłączone", "Kopiuj wyniki", "Pobierz CSV",
+                "Pobierz CSV z przecinkiem dziesiętnym",
+                "Jedna długość w wierszu: 5000, 12,5, 120 m, 5' 6 1/2\", Wagon: 66 ft",
+                "Wiersz %1 zawiera znak, którego plik tekstowy Windows-1250 nie pomieści: pobierz wyniki jako CSV."},
 };
 
 }  // namespace tarvenix

@@ -37,6 +37,7 @@ echo "Changes: $changes"
 out="$(dirname "$changes")"
 calc_deb="$(ls "$out"/tarvenix-calc_*.deb)"
 window_deb="$(ls "$out"/tarvenix_*.deb)"
+web_deb="$(ls "$out"/tarvenix-web_*_all.deb)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
@@ -68,6 +69,11 @@ for file in "${window_files[@]}"; do
   contents "$window_deb" | grep -qxF "$file" || fail "tarvenix lacks /$file"
 done
 contents "$window_deb" | grep -q tarvenix-calc && fail "tarvenix holds files of tarvenix-calc"
+# The web page: every file its service worker keeps.
+for file in index.html style.css page.js tarvenix.js tarvenix.wasm service-worker.js manifest.webmanifest icon.svg \
+  icon-192.png icon-512.png; do
+  contents "$web_deb" | grep -qxF "usr/share/tarvenix/web/$file" || fail "tarvenix-web lacks /usr/share/tarvenix/web/$file"
+done
 version="$(dpkg-deb -f "$calc_deb" Version)"
 names() { tr ',|' '\n\n' <<<"$1" | sed -E 's/^ +//; s/[ (].*//' | sed '/^$/d'; }
 calc_depends="$(names "$(dpkg-deb -f "$calc_deb" Depends)")"

@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page in headless Chromium, driven through chromium-driver as a
+user drives it: values and modeller lines typed with the keyboard, named
+scales picked, Reverse, Calculate by button and by Ctrl+Enter, the results
+list read back and compared with tarvenix-calc's lines for the same input;
+a floating-point fault; the text download in Windows-1250 with CR LF, the
+CSV with a decimal comma and the printout (the results alone, one-inch
+margins); the language menu and the browser's language; the settings in the address; a
+reload served by the service worker with the server stopped; an axe-core
+scan in light and dark mode; screenshots at 360 and 1280 pixels.
+
+Usage: page_test.py SITE-FOLDER TARVENIX-CALC AXE-MIN-JS SCREENSHOT-FOLDER
+"""
+
+import base64
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+ROOT = Path(__file__).resolve().parents[2]
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def start_server(site, port):
+    server = subprocess.Popen([sys.executable, str(ROOT / "web" / "serve.py"), site, str(port)],
+                              stdout=subprocess.PIPE, text=True)
+    server.stdout.readline()
+    return server
+
+
+def start_browser(profile, downloads, languages="en-US,en"):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profile, "--window-size=1280,900", "--lang=" + languages.split(",")[0]):
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages,
+                                              "download.default_directory": downloads,
+                                              "download.prompt_for_download": False})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def caption(browser):
+    """The page's caption as written (the tab's title collapses its blanks)."""
+    return browser.execute_script("return document.getElementById('title').textContent")
+
+
+def wait_ready(browser):
+    WebDriverWait(browser, 20).until(
+        lambda b: b.execute_script("return document.body.dataset.ready === 'yes'"))
+
+
+def by_name(browser, name):
+    """The control whose accessible name is `name` (as a screen reader finds it)."""
+    found = [e for e in browser.find_elements(By.CSS_SELECTOR, "[aria-label], button, select, input, textarea")
+             if e.accessible_name == name]
+    if not found:
+        raise AssertionError("no control named %r" % name)
+    return found[0]
+
+
+def results(browser):
+    return by_name(browser, "Results").get_attribute("value")
+
+
+def type_into(element, text):
+    element.click()
+    element.send_keys(Keys.CONTROL, "a")
+    element.send_keys(Keys.DELETE)
+    element.send_keys(text)
+
+
+def pick(browser, select_name, value):
+    Select(by_name(browser, select_name)).select_by_value(value)
+
+
+def tool_lines(calc, lines, unit_in, unit_out, numerator, denominator, fraction):
+    args = [calc, "--read-units", "--decimal-comma", "--from", unit_in, "--to", unit_out, "--numerator", numerator,
+            "--denominator", denominator]
+    if fraction:
+        args += ["--fraction", fraction]
+    done = subprocess.run(args, input="".join(line + "\n" for line in lines).encode(), capture_output=True,
+                          check=False)
+    return done.stdout.decode()
+
+
+def run_axe(browser, axe, what):
+    browser.execute_script(axe)
+    found = browser.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document).then(r => done(r.violations.map(v => v.id + ': ' + v.help + ' ' +"
+        " v.nodes.map(n => n.target.join(' ')).join(', '))));")
+    for violation in found:
+        print("     " + violation)
+    check(not found, "axe-core finds no violation (%s)" % what)
+
+
+def screenshot(browser, width, height, path):
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+    time.sleep(0.3)
+    scroll_width = browser.execute_script("return document.documentElement.scrollWidth")
+    check(scroll_width <= width, "at %d px nothing is wider than the screen (%d)" % (width, scroll_width))
+    browser.save_screenshot(str(path))
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def calculations(browser, calc):
+    # OO, mm to mm, typed with the keyboard, Calculate with Ctrl+Enter.
+    pick(browser, "Input unit", "mm")
+    pick(browser, "Output unit", "mm")
+    by_name(browser, "Named scale").send_keys("OO")
+    pick(browser, "Named scale", "oo")
+    check(by_name(browser, "Scale numerator").get_attribute("value") == "10" and
+          by_name(browser, "Scale denominator").get_attribute("value") == "762", "OO fills the scale fields 10 / 762")
+    type_into(by_name(browser, "Input values"), "20000")
+    # The keyboard alone: Tab goes on to the input unit.
+    by_name(browser, "Input values").send_keys(Keys.TAB)
+    check(browser.switch_to.active_element.accessible_name == "Input unit", "Tab from the input list: Input unit")
+    by_name(browser, "Input values").send_keys(Keys.CONTROL, Keys.ENTER)
+    check(results(browser) == "***** Skala 10 / 762 *****\n20000 mm = 262.467 mm\n",
+          "20000 at OO, mm to mm: 20000 mm = 262.467 mm under ***** Skala 10 / 762 *****")
+
+    # H0 to inches with 1/64 fractions, a modeller's line, the Calculate button.
+    pick(browser, "Named scale", "h0")
+    pick(browser, "Output unit", "in")
+    pick(browser, "Inch fractions", "64")
+    by_name(browser, "New values").click()
+    type_into(by_name(browser, "Input values"), "Coach: 66 ft")
+    by_name(browser, "Calculate").click()
+    check(results(browser).endswith("***** Skala 1 / 87 *****\nCoach: 66 ft = 9 7/64 in\n"),
+          "Coach: 66 ft at H0 to in with 1/64: Coach: 66 ft = 9 7/64 in (runs accumulate)")
+
+    # Reverse: from the model back to full size.
+    by_name(browser, "Reverse the ratio").click()
+    check(by_name(browser, "Scale numerator").get_attribute("value") == "87", "Reverse swaps the scale fields")
+    pick(browser, "Inch fractions", "0")
+    pick(browser, "Output unit", "mm")
+    type_into(by_name(browser, "Input values"), "12,5\n1.5\n")
+    by_name(browser, "Calculate").click()
+    check(results(browser).endswith("***** Skala 87 / 1 *****\n12,5 mm = 1087.500 mm\n1.5 mm = 130.500 mm\n"),
+          "reversed H0: 12,5 and 1.5 mm back to full size")
+
+    # A mixed list, typed: the same lines as tarvenix-calc --read-units.
+    lines = ["5000", "12.5", "Hull length: 120 m", "Mast: 5' 6\"", "Railing post: 3 1/2\"", "-0", "1e6000",
+             "x", "3/64\"", "Beam\t16,5 m", "7 ft", "0.0625"]
+    for unit_in, unit_out, numerator, denominator, fraction in (("mm", "cm", "1", "50", "0"),
+                                                                  ("ft", "in", "100", "700", "16"),
+                                                                  ("in", "yd", "3", "2", "0")):
+        by_name(browser, "Clear").click()
+        pick(browser, "Input unit", unit_in)
+        pick(browser, "Output unit", unit_out)
+        type_into(by_name(browser, "Scale numerator"), numerator)
+        type_into(by_name(browser, "Scale denominator"), denominator)
+        pick(browser, "Inch fractions", fraction)
+        type_into(by_name(browser, "Input values"), "\n".join(lines).replace("\t", " "))
+        by_name(browser, "Calculate").click()
+        page = results(browser)
+        tool = tool_lines(calc, [line.replace("\t", " ") for line in lines], unit_in, unit_out, numerator,
+                          denominator, fraction if fraction != "0" else "")
+        check(page == tool, "%s to %s at %s / %s, fractions %s: the page's lines are tarvenix-calc's" %
+              (unit_in, unit_out, numerator, denominator, fraction))
+        if page != tool:
+            print(page, tool, sep="\n---\n")
+
+    # A fault ends the run: its text shown, the lines before it kept.
+    by_name(browser, "Clear").click()
+    pick(browser, "Input unit", "mm")
+    pick(browser, "Output unit", "mm")
+    type_into(by_name(browser, "Scale numerator"), "1")
+    type_into(by_name(browser, "Scale denominator"), "1")
+    type_into(by_name(browser, "Input values"), "5\n1e5000\n6")
+    by_name(browser, "Calculate").click()
+    error = browser.find_element(By.ID, "error").text
+    check(results(browser) == "***** Skala 1 / 1 *****\n5 mm = 5.000 mm\n" and error == "Floating point overflow.",
+          "1e5000 ends the run with \"Floating point overflow.\", the line before it kept (%r, %r)" %
+          (results(browser), error))
+    # The scale fields take digits only, and an empty one becomes 1 when left.
+    type_into(by_name(browser, "Scale denominator"), "-7x0")
+    check(by_name(browser, "Scale denominator").get_attribute("value") == "70", "a scale field keeps its digits")
+    type_into(by_name(browser, "Scale denominator"), "")
+    by_name(browser, "Scale numerator").click()
+    check(by_name(browser, "Scale denominator").get_attribute("value") == "1", "an empty scale field left becomes 1")
+
+
+def downloads(browser, folder):
+    browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+    by_name(browser, "Clear").click()
+    type_into(by_name(browser, "Scale denominator"), "50")
+    pick(browser, "Output unit", "cm")
+    type_into(by_name(browser, "Input values"), "Żuraw: 250\n12,5")
+    by_name(browser, "Calculate").click()
+    by_name(browser, "Save to file").click()
+    target = Path(folder) / "tarvenix.txt"
+    for _ in range(100):
+        if target.exists() and target.stat().st_size > 0:
+            break
+        time.sleep(0.1)
+    expected = "***** Skala 1 / 50 *****\r\nŻuraw: 250 mm = 0.500 cm\r\n12,5 mm = 0.025 cm\r\n".encode("cp1250")
+    got = target.read_bytes() if target.exists() else b"(no file: %r)" % os.listdir(folder)
+    check(got == expected, "Save to file: Windows-1250, CR LF (%r)" % got)
+    by_name(browser, "Download CSV, decimal comma").click()
+    csv = Path(folder) / "tarvenix.csv"
+    for _ in range(100):
+        if csv.exists() and csv.stat().st_size > 0:
+            break
+        time.sleep(0.1)
+    check(csv.exists() and csv.read_bytes().decode("utf-8-sig").splitlines()[1:] ==
+          ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;12,5;mm;0,025;cm"], "CSV with a decimal comma")
+
+
+def copied(browser, base):
+    """Copy results: the results list on the clipboard and the note of how
+    many lines."""
+    browser.execute_cdp_cmd("Browser.grantPermissions", {"origin": base.rstrip("/"),
+                                                          "permissions": ["clipboardReadWrite",
+                                                                          "clipboardSanitizedWrite"]})
+    by_name(browser, "Copy results").click()
+    WebDriverWait(browser, 10).until(lambda b: b.find_element(By.ID, "status").text != "")
+    clipboard = browser.execute_async_script(
+        "const done = arguments[arguments.length - 1]; navigator.clipboard.readText().then(done, e => done(String(e)));")
+    check(clipboard == results(browser) and browser.find_element(By.ID, "status").text == "3 lines copied",
+          "Copy results: the results list on the clipboard, \"3 lines copied\" (%r)" % clipboard)
+
+
+def printed(browser, folder):
+    """The printout: the results list alone, one line under the other, one
+    inch (72 points) from the left and top edges of the paper."""
+    browser.execute_script("window.print = function () {};")
+    by_name(browser, "Print").click()
+    pdf = Path(folder) / "printed.pdf"
+    pdf.write_bytes(base64.b64decode(browser.execute_cdp_cmd(
+        "Page.printToPDF", {"preferCSSPageSize": True, "printBackground": False})["data"]))
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True, text=True,
+                          check=True).stdout
+    lines = [line.strip() for line in text.splitlines() if line.strip()]
+    check(lines == [line for line in results(browser).splitlines() if line],
+          "Print: the results list alone (%r)" % lines)
+    box = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", str(pdf), "-"], capture_output=True,
+                         text=True, check=True).stdout
+    first = [w for w in box.splitlines() if w.strip().startswith("<word")][0]
+    x = float(first.split('xMin="')[1].split('"')[0])
+    y = float(first.split('yMin="')[1].split('"')[0])
+    check(71 <= x <= 74 and 71 <= y <= 80, "Print: one-inch margins (first word at %.1f, %.1f pt)" % (x, y))
+
+
+def languages(browser, base, shots):
+    Select(browser.find_element(By.ID, "language")).select_by_visible_text("Polski")
+    screenshot(browser, 360, 780, Path(shots) / "web-360-pl.png")
+    check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")
+    check(by_name(browser, "Przelicz").tag_name == "button", "Polski: the Calculate button is \"Przelicz\"")
+    check("lang=pl" in browser.current_url, "the language is in the address")
+    browser.get(browser.current_url)
+    wait_ready(browser)
+    check(browser.title.endswith("Polski"), "a reload keeps the address's language")
+    browser.get(base + "?lang=de&from=in&to=mm&n=1&d=87&frac=0")
+    wait_ready(browser)
+    check(browser.find_element(By.ID, "input-unit").get_attribute("value") == "in" and
+          browser.find_element(By.ID, "denominator").get_attribute("value") == "87" and
+          browser.title.endswith("Deutsch"), "an address with settings opens that setup")
+    browser.get(base + "?lang=en")
+    wait_ready(browser)
+
+
+def main():
+    site, calc, axe_path, shots = sys.argv[1:5]
+    axe = Path(axe_path).read_text()
+    Path(shots).mkdir(parents=True, exist_ok=True)
+    port = free_port()
+    base = "http://127.0.0.1:%d/" % port
+    server = start_server(site, port)
+    with tempfile.TemporaryDirectory() as scratch:
+        # A browser set to Polish starts the page in Polish.
+        browser = start_browser(os.path.join(scratch, "profile-pl"), scratch, "pl-PL,pl")
+        try:
+            browser.get(base)
+            wait_ready(browser)
+            check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "a Polish browser gets the page in Polish")
+        finally:
+            browser.quit()
+        browser = start_browser(os.path.join(scratch, "profile"), scratch)
+        try:
+            browser.get(base)
+            wait_ready(browser)
+            check(caption(browser) == "Modellers Tarvenix V1.1    English", "an English browser gets English")
+            for name in ("Input values", "Input unit", "Output unit", "Scale numerator", "Scale denominator",
+                         "Results", "Calculate", "New values", "Clear"):
+                by_name(browser, name)
+            check(True, "every control found by the window's accessible name")
+            calculations(browser, calc)
+            downloads(browser, scratch)
+            copied(browser, base)
+            printed(browser, scratch)
+            run_axe(browser, axe, "light")
+            browser.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            run_axe(browser, axe, "dark")
+            screenshot(browser, 360, 780, Path(shots) / "web-360-dark.png")
+            browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+            screenshot(browser, 360, 780, Path(shots) / "web-360.png")
+            screenshot(browser, 1280, 800, Path(shots) / "web-1280.png")
+            languages(browser, base, shots)
+
+            # Offline: the service worker holds every file.
+            WebDriverWait(browser, 20).until(lambda b: b.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+            errors = browser.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors", [])
+            check(not errors, "the page can be installed as an app (%r)" % errors)
+            server.terminate()
+            server.wait()
+            server = None
+            browser.get(base + "?lang=en&from=mm&to=mm&n=10&d=762")
+            wait_ready(browser)
+            type_into(by_name(browser, "Input values"), "20000")
+            by_name(browser, "Calculate").click()
+            check(results(browser).endswith("20000 mm = 262.467 mm\n"),
+                  "with the server stopped the page loads from the service worker and calculates")
+        finally:
+            browser.quit()
+            if server:
+                server.terminate()
+    if FAILURES:
+        print("%d checks failed" % len(FAILURES))
+        return 1
+    print("web page test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

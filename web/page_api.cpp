@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's script calls: plain C functions over the core, the
+// modeller's notation and the languages' texts. The script only moves text
+// between these and the page; every reading, number and text is made here.
+// A returned text stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "core/key_filters.h"
+#include "core/units.h"
+#include "lang/languages.h"
+#include "web/json_text.h"
+#include "web/page_session.h"
+#include "web/page_texts.h"
+
+namespace {
+
+tarvenix::web::PageSession& Session() {
+  static tarvenix::web::PageSession session;
+  return session;
+}
+
+std::string& Answer() {
+  static std::string answer;
+  return answer;
+}
+
+const char* Give(std::string text) {
+  Answer() = std::move(text);
+  return Answer().c_str();
+}
+
+tarvenix::LanguageIndex LanguageOf(int language) {
+  return language >= 0 && language < tarvenix::kLanguageCount ? static_cast<tarvenix::LanguageIndex>(language)
+                                                              : tarvenix::kEnglish;
+}
+
+// A unit list's selected abbreviation, or the first unit.
+tarvenix::UnitIndex UnitOf(const char* abbreviation) {
+  for (std::size_t unit = 0; unit < tarvenix::kUnits.size(); ++unit) {
+    if (tarvenix::kUnits[unit].abbreviation == abbreviation) return static_cast<tarvenix::UnitIndex>(unit);
+  }
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Everything the page shows in `language`, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tx_texts(int language) {
+  return Give(tarvenix::web::PageTextsJson(LanguageOf(language)));
+}
+
+// The language the page starts in for the browser's languages ("pl-PL,en").
+EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages) {
+  return tarvenix::web::PageLanguageFor(browserLanguages);
+}
+
+// The language of a two-letter code ("de"), or -1.
+EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code) {
+  const std::string_view wanted(code);
+  if (wanted.size() != 2) return -1;
+  const tarvenix::LanguageIndex found = tarvenix::web::PageLanguageFor(wanted);
+  return found == tarvenix::kEnglish && wanted != "en" ? -1 : found;
+}
+
+// Calculate: appends a run to the results list. Returns JSON: the whole
+// results list and the error text of a fault that ended the run ("" for none).
+EMSCRIPTEN_KEEPALIVE const char* tx_calculate(const char* input, const char* from, const char* to,
+                                              const char* numerator, const char* denominator, int fraction) {
+  tarvenix::web::PageSettings settings{UnitOf(from), UnitOf(to), numerator, denominator,
+                                       fraction > 0 ? static_cast<unsigned>(fraction) : 0u};
+  const std::string error = Session().Calculate(settings, input);
+  std::string out = "{\"results\":";
+  tarvenix::web::AppendJsonString(Session().ResultsText(), out);
+  out += ",\"error\":";
+  tarvenix::web::AppendJsonString(error, out);
+  out += '}';
+  return Give(std::move(out));
+}
+
+// Clear: the results list and its runs are emptied.
+EMSCRIPTEN_KEEPALIVE void tx_clear() { Session().Clear(); }
+
+// The results list as text with LF line ends, for the clipboard.
+EMSCRIPTEN_KEEPALIVE const char* tx_results_text() { return Give(Session().ResultsText()); }
+
+// The note after a copy: "3 lines copied".
+EMSCRIPTEN_KEEPALIVE const char* tx_copied_note(int language) {
+  return Give(tarvenix::web::CopiedLinesNote(LanguageOf(language), Session().ResultLineCount()));
+}
+
+// A scale field's text as typed: its digits only; on leaving the field an
+// empty text or "0" becomes "1", as in the window.
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_field(const char* text, int leaving) {
+  std::string digits;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (const std::optional<char> kept = tarvenix::ScaleKeyFilter(*c); kept && *kept != tarvenix::kBackspace) {
+      digits.push_back(*kept);
+    }
+  }
+  return Give(leaving != 0 ? tarvenix::ScaleFieldExit(digits) : digits);
+}
+
+// The results as a file: 0 text (Windows-1250, CR LF), 1 CSV, 2 CSV with a
+// decimal comma. Returns the file's size, its bytes at tx_export_data(); or
+// -1, with the message in tx_export_message().
+EMSCRIPTEN_KEEPALIVE int tx_export(int kind, int language) {
+  static constexpr tarvenix::web::ExportKind kKinds[] = {
+      tarvenix::web::ExportKind::kText, tarvenix::web::ExportKind::kCsv, tarvenix::web::ExportKind::kCsvDecimalComma};
+  long badLine = 0;
+  if (kind < 0 || kind > 2) return -1;
+  if (!Session().Export(kKinds[kind], Answer(), badLine)) {
+    Answer() = tarvenix::web::WithNumber(tarvenix::TextsOf(LanguageOf(language)).webPage.notInCodePage, badLine);
+    return -1;
+  }
+  return static_cast<int>(Answer().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tx_export_data() { return Answer().data(); }
+EMSCRIPTEN_KEEPALIVE const char* tx_export_message() { return Answer().c_str(); }
+
+}  // extern "C"

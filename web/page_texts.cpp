@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/page_texts.h"
+
+#include <array>
+#include <cctype>
+
+#include "core/named_scales.h"
+#include "core/units.h"
+#include "lang/languages.h"
+#include "web/json_text.h"
+
+namespace tarvenix::web {
+
+namespace {
+
+// Where a text goes on the page: the element's id, and as what: its text
+// ("t"), its accessible name ("a"), its hint ("h") or its value ("v").
+struct PagePlace {
+  std::string_view component;  // the window's component whose text it is
+  char kind;                   // the entry's kind in the window's table: C, H or T
+  std::string_view element;
+  std::string_view as;
+};
+
+// The window's entries the page shows.
+constexpr auto kEntryPlaces = std::to_array<PagePlace>({
+    {"GroupBox2", 'C', "give-values", "t"},
+    {"GroupBox1", 'C', "input-data", "t"},
+    {"Label1", 'C', "input-unit-caption", "t"},
+    {"GroupBox3", 'C', "output-data", "t"},
+    {"Label2", 'C', "output-unit-caption", "t"},
+    {"GroupBox4", 'C', "scale-caption", "t"},
+    {"Label3", 'C', "scale-example", "t"},
+    {"Edit1", 'T', "numerator", "v"},
+    {"Edit2", 'T', "denominator", "v"},
+    {"Przelicz1", 'C', "calculate", "t"},
+    {"Nowewartoci1", 'C', "new-values", "t"},
+    {"Wyczy1", 'C', "clear", "t"},
+    {"Drukuj1", 'C', "print", "t"},
+    {"Zapiszdopliku1", 'C', "save", "t"},
+    {"Jzyk1", 'C', "language-caption", "t"},
+});
+
+// The window's accessible names the page's controls carry.
+constexpr auto kAccessiblePlaces = std::to_array<PagePlace>({
+    {"ComboBox1", 'A', "input-unit", "a"},
+    {"ComboBox2", 'A', "output-unit", "a"},
+    {"Edit1", 'A', "numerator", "a"},
+    {"Edit2", 'A', "denominator", "a"},
+    {"Memo1", 'A', "input", "a"},
+    {"Memo2", 'A', "results", "a"},
+    {"Memo3", 'A', "imperial", "a"},
+    {"Memo4", 'A', "help", "a"},
+    {"ToolBar1", 'A', "toolbar", "a"},
+    {"GroupBox5", 'A', "notes", "a"},
+});
+
+// The text of `entry` ("C:Label1=unit:") when it is the component's entry of
+// that kind: what follows the first "=".
+std::string_view EntryText(std::string_view entry, std::string_view component, char kind) {
+  const std::size_t colon = entry.find(':');
+  const std::size_t equals = entry.find('=', colon == std::string_view::npos ? 0 : colon);
+  if (colon != 1 || equals == std::string_view::npos || entry[0] != kind) return {};
+  const std::string_view name = entry.substr(colon + 1, equals - colon - 1);
+  if (name != component) return {};
+  return entry.substr(equals + 1);
+}
+
+// A menu caption without its letter mark: "&Language" is "Language".
+std::string WithoutMenuLetter(std::string_view caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    out.push_back(caption[i]);
+  }
+  return out;
+}
+
+void AppendPlace(std::string_view element, std::string_view as, std::string_view text, std::string& out) {
+  out += out.back() == '[' ? "[" : ",[";
+  AppendJsonString(as, out);
+  out += ',';
+  AppendJsonString(element, out);
+  out += ',';
+  AppendJsonString(text, out);
+  out += ']';
+}
+
+void AppendEntries(const LanguageTexts& texts, std::string& out) {
+  for (const PagePlace& place : kEntryPlaces) {
+    for (const std::string_view entry : texts.windowEntries) {
+      const std::string_view text = EntryText(entry, place.component, place.kind);
+      if (!text.empty()) AppendPlace(place.element, place.as, WithoutMenuLetter(text), out);
+    }
+    // The hint of a command is its button's hint too.
+    for (const std::string_view entry : texts.windowEntries) {
+      const std::string_view hint = EntryText(entry, place.component, 'H');
+      if (!hint.empty()) AppendPlace(place.element, "h", hint, out);
+    }
+  }
+  for (const PagePlace& place : kAccessiblePlaces) {
+    for (const AccessibleText& accessible : texts.accessible) {
+      if (accessible.component == place.component) AppendPlace(place.element, place.as, accessible.name, out);
+    }
+  }
+}
+
+std::string Lines(std::span<const std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) text.append(line).append("\n");
+  return text;
+}
+
+void AppendPageTexts(const LanguageTexts& texts, std::string& out) {
+  const WebPageTexts& page = texts.webPage;
+  AppendPlace("help", "t", Lines(texts.help), out);
+  AppendPlace("imperial", "t", Lines(texts.imperial), out);
+  AppendPlace("reverse", "t", texts.scaleMenu.reverse.caption, out);
+  AppendPlace("reverse", "h", texts.scaleMenu.reverse.hint, out);
+  AppendPlace("named-scale-caption", "t", page.namedScale, out);
+  AppendPlace("fraction-caption", "t", page.fractions, out);
+  AppendPlace("copy", "t", page.copy, out);
+  AppendPlace("csv", "t", page.csv, out);
+  AppendPlace("csv-comma", "t", page.csvDecimalComma, out);
+  AppendPlace("input-hint", "t", page.notation, out);
+}
+
+// The two letters of a language's code ("de" of "de_DE").
+std::string_view LanguageCode(const Language& language) {
+  return std::string_view(language.texts->numberLocale).substr(0, 2);
+}
+
+void AppendLanguages(std::string& out) {
+  out += "\"languages\":[";
+  for (const Language& language : Languages) {
+    if (language.index != 0) out += ',';
+    out += '[';
+    AppendJsonString(LanguageCode(language), out);
+    out += ',';
+    AppendJsonString(language.name, out);
+    out += ']';
+  }
+  out += ']';
+}
+
+void AppendUnits(const LanguageTexts& texts, std::string& out) {
+  out += "\"units\":[";
+  for (std::size_t unit = 0; unit < kUnits.size(); ++unit) {
+    if (unit != 0) out += ',';
+    out += '[';
+    AppendJsonString(kUnits[unit].abbreviation, out);
+    out += ',';
+    AppendJsonString(texts.unitNames[unit], out);
+    out += ']';
+  }
+  out += ']';
+}
+
+// Each named scale: its family, caption, the word for the address, numerator
+// and denominator, and its hint.
+void AppendScales(const LanguageTexts& texts, std::string& out) {
+  out += "\"families\":[";
+  AppendJsonString(texts.scaleMenu.families[0].caption, out);
+  out += ',';
+  AppendJsonString(texts.scaleMenu.families[1].caption, out);
+  out += "],\"chooseScale\":";
+  AppendJsonString(texts.webPage.chooseScale, out);
+  out += ",\"scales\":[";
+  for (const NamedScale& scale : NamedScales) {
+    if (&scale != &NamedScales.front()) out += ',';
+    out += '[' + std::to_string(static_cast<int>(scale.family)) + ',';
+    const std::string caption = scale.name == scale.ratio ? std::string(scale.name)
+                                                          : std::string(scale.name) + "   " + std::string(scale.ratio);
+    AppendJsonString(caption, out);
+    out += ',';
+    AppendJsonString(scale.word, out);
+    out += ',';
+    AppendJsonString(std::to_string(scale.numerator), out);
+    out += ',';
+    AppendJsonString(std::to_string(scale.denominator), out);
+    out += ',';
+    std::string hint(texts.scaleMenu.scaleHint);
+    hint = WithNumber(hint, scale.numerator);
+    const std::size_t second = hint.find("%2");
+    if (second != std::string::npos) hint.replace(second, 2, std::to_string(scale.denominator));
+    AppendJsonString(hint, out);
+    out += ']';
+  }
+  out += ']';
+}
+
+// Off, then 1/2 to 1/256 of an inch.
+void AppendFractions(const LanguageTexts& texts, std::string& out) {
+  out += "\"fractions\":[[\"0\",";
+  AppendJsonString(texts.webPage.fractionsOff, out);
+  out += ']';
+  for (unsigned d = 2; d <= 256; d *= 2) {
+    out += ",[\"" + std::to_string(d) + "\",\"1/" + std::to_string(d) + "\"]";
+  }
+  out += ']';
+}
+
+bool TakesFew(long count) {
+  const long lastTwo = count % 100;
+  const long last = count % 10;
+  return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+}
+
+}  // namespace
+
+std::string WithNumber(std::string_view text, long value) {
+  std::string out(text);
+  const std::size_t at = out.find("%1");
+  if (at != std::string::npos) out.replace(at, 2, std::to_string(value));
+  return out;
+}
+
+std::string PageTextsJson(LanguageIndex language) {
+  const LanguageTexts& texts = TextsOf(language);
+  std::string out = "{\"code\":";
+  AppendJsonString(LanguageCode(Languages.at(language)), out);
+  out += ",\"title\":";
+  AppendJsonString(texts.windowEntries.front(), out);
+  out += ",\"set\":[";
+  AppendEntries(texts, out);
+  AppendPageTexts(texts, out);
+  out += "],";
+  AppendLanguages(out);
+  out += ',';
+  AppendUnits(texts, out);
+  out += ',';
+  AppendScales(texts, out);
+  out += ',';
+  AppendFractions(texts, out);
+  out += '}';
+  return out;
+}
+
+LanguageIndex PageLanguageFor(std::string_view browserLanguages) {
+  while (!browserLanguages.empty()) {
+    const std::size_t comma = browserLanguages.find(',');
+    const std::string_view tag = browserLanguages.substr(0, comma);
+    for (const Language& language : Languages) {
+      const std::string_view code = LanguageCode(language);
+      if (tag.size() >= 2 && std::tolower(static_cast<unsigned char>(tag[0])) == code[0] &&
+          std::tolower(static_cast<unsigned char>(tag[1])) == code[1] && (tag.size() == 2 || tag[2] == '-')) {
+        return language.index;
+      }
+    }
+    if (comma == std::string_view::npos) break;
+    browserLanguages.remove_prefix(comma + 1);
+  }
+  return kEnglish;
+}
+
+std::string CopiedLinesNote(LanguageIndex language, long count) {
+  const CopiedLinesForms& forms = TextsOf(language).copiedLines;
+  std::string_view form = forms.many;
+  if (count == 1) {
+    form = forms.one;
+  } else if (forms.hasFew && TakesFew(count)) {
+    form = forms.few;
+  }
+  return WithNumber(form, count);
+}
+
+}  // namespace tarvenix::web

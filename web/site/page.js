@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Moves text between the page and the program compiled to WebAssembly
+// (tarvenix.js): every reading, number, result line, text and file is made
+// there; this script only hands texts over and puts the answers in place.
+'use strict';
+
+var Module = {
+  onRuntimeInitialized: function () { Page.start(); }
+};
+
+var Page = (function () {
+  var language = 1;
+  var texts = null;
+  var byId = function (id) { return document.getElementById(id); };
+
+  // Calls an exported function; string arguments are copied in and freed.
+  function call(name) {
+    var kept = [];
+    var args = Array.prototype.slice.call(arguments, 1).map(function (arg) {
+      if (typeof arg !== 'string') return arg;
+      var copy = Module.allocateUTF8(arg);
+      kept.push(copy);
+      return copy;
+    });
+    var answer = Module['_' + name].apply(null, args);
+    kept.forEach(function (copy) { Module._free(copy); });
+    return answer;
+  }
+  function text() { return Module.UTF8ToString(call.apply(null, arguments)); }
+
+  function fillSelect(select, rows, keep) {
+    var chosen = select.value;
+    select.textContent = '';
+    rows.forEach(function (row) {
+      var option = document.createElement('option');
+      option.value = row[0];
+      option.textContent = row[1];
+      if (row[2]) option.title = row[2];
+      select.appendChild(option);
+    });
+    if (keep && chosen !== '') select.value = chosen;
+    if (select.selectedIndex < 0) select.selectedIndex = 0;
+  }
+
+  function fillNamedScales() {
+    var select = byId('named-scale');
+    select.textContent = '';
+    var none = document.createElement('option');
+    none.value = '';
+    none.textContent = texts.chooseScale;
+    select.appendChild(none);
+    texts.families.forEach(function (family, index) {
+      var group = document.createElement('optgroup');
+      group.label = family;
+      texts.scales.forEach(function (scale) {
+        if (scale[0] !== index) return;
+        var option = document.createElement('option');
+        option.value = scale[2];
+        option.textContent = scale[1];
+        option.title = scale[5];
+        group.appendChild(option);
+      });
+      select.appendChild(group);
+    });
+  }
+
+  // Puts the language's texts in place; `reset` also takes its field values
+  // (the scale fields' "1") and the first unit, as the window's switch does.
+  function applyLanguage(reset) {
+    texts = JSON.parse(text('tx_texts', language));
+    document.documentElement.lang = texts.code;
+    document.title = texts.title;
+    byId('title').textContent = texts.title;
+    texts.set.forEach(function (entry) {
+      var element = byId(entry[1]);
+      if (!element) return;
+      if (entry[0] === 't') element.textContent = entry[2];
+      else if (entry[0] === 'a') element.setAttribute('aria-label', entry[2]);
+      else if (entry[0] === 'h') element.title = entry[2];
+      else if (entry[0] === 'v' && reset) element.value = entry[2];
+    });
+    var units = texts.units.map(function (unit) { return [unit[0], unit[0], unit[1]]; });
+    fillSelect(byId('input-unit'), units, !reset);
+    fillSelect(byId('output-unit'), units, !reset);
+    fillSelect(byId('fraction'), texts.fractions, true);
+    fillSelect(byId('language'), texts.languages.map(function (row, index) { return [String(index), row[1]]; }), false);
+    byId('language').value = String(language);
+    fillNamedScales();
+  }
+
+  // The settings in the page's address, so a link opens the same setup.
+  function saveAddress() {
+    var query = new URLSearchParams({
+      lang: texts.code, from: byId('input-unit').value, to: byId('output-unit').value,
+      n: byId('numerator').value, d: byId('denominator').value, frac: byId('fraction').value
+    });
+    history.replaceState(null, '', '?' + query.toString());
+  }
+
+  function loadAddress(query) {
+    var put = function (id, value, filter) {
+      if (value === null) return;
+      var element = byId(id);
+      element.value = filter ? text('tx_scale_field', value, 1) : value;
+      if (element.selectedIndex !== undefined && element.selectedIndex < 0) element.selectedIndex = 0;
+    };
+    put('input-unit', query.get('from'));
+    put('output-unit', query.get('to'));
+    put('numerator', query.get('n'), true);
+    put('denominator', query.get('d'), true);
+    put('fraction', query.get('frac'));
+  }
+
+  function show(results, error) {
+    var list = byId('results');
+    list.value = results;
+    list.scrollTop = list.scrollHeight;
+    byId('error').textContent = error;
+  }
+
+  function calculate() {
+    var answer = JSON.parse(text('tx_calculate', byId('input').value, byId('input-unit').value,
+      byId('output-unit').value, byId('numerator').value, byId('denominator').value,
+      Number(byId('fraction').value)));
+    byId('status').textContent = '';
+    show(answer.results, answer.error);
+  }
+
+  function download(kind, name, type) {
+    var size = call('tx_export', kind, language);
+    if (size < 0) {
+      byId('error').textContent = text('tx_export_message');
+      return;
+    }
+    var start = call('tx_export_data');
+    var file = new Blob([Module.HEAPU8.slice(start, start + size)], {type: type});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  function copy() {
+    var note = text('tx_copied_note', language);
+    var copied = function () { byId('status').textContent = note; };
+    var results = text('tx_results_text');
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(results).then(copied, function () {});
+    } else {
+      var list = byId('results');
+      list.select();
+      if (document.execCommand('copy')) copied();
+    }
+  }
+
+  // The browser prints the results list alone (style.css), also from its
+  // own menu.
+  function fillPrintArea() { byId('print-area').textContent = text('tx_results_text'); }
+  function print() {
+    fillPrintArea();
+    window.print();
+  }
+
+  function scaleField(field) {
+    field.addEventListener('input', function () {
+      var kept = text('tx_scale_field', field.value, 0);
+      if (kept !== field.value) field.value = kept;
+      byId('named-scale').value = '';
+    });
+    // Leaving the field, as the window's exit rule.
+    field.addEventListener('blur', function () {
+      field.value = text('tx_scale_field', field.value, 1);
+      saveAddress();
+    });
+  }
+
+  function wire() {
+    byId('calculate').addEventListener('click', calculate);
+    byId('new-values').addEventListener('click', function () { byId('input').value = ''; byId('input').focus(); });
+    byId('clear').addEventListener('click', function () {
+      call('tx_clear');
+      byId('input').value = '';
+      byId('status').textContent = '';
+      show('', '');
+    });
+    byId('copy').addEventListener('click', copy);
+    byId('save').addEventListener('click', function () { download(0, 'tarvenix.txt', 'text/plain;charset=windows-1250'); });
+    byId('csv').addEventListener('click', function () { download(1, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
+    byId('csv-comma').addEventListener('click', function () { download(2, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
+    byId('print').addEventListener('click', print);
+    window.addEventListener('beforeprint', fillPrintArea);
+    byId('reverse').addEventListener('click', function () {
+      var numerator = byId('numerator').value;
+      byId('numerator').value = byId('denominator').value;
+      byId('denominator').value = numerator;
+      saveAddress();
+    });
+    byId('named-scale').addEventListener('change', function () {
+      var word = byId('named-scale').value;
+      texts.scales.forEach(function (scale) {
+        if (scale[2] !== word) return;
+        byId('numerator').value = scale[3];
+        byId('denominator').value = scale[4];
+      });
+      saveAddress();
+    });
+    byId('language').addEventListener('change', function () {
+      language = Number(byId('language').value);
+      applyLanguage(true);
+      saveAddress();
+    });
+    ['input-unit', 'output-unit', 'fraction'].forEach(function (id) { byId(id).addEventListener('change', saveAddress); });
+    scaleField(byId('numerator'));
+    scaleField(byId('denominator'));
+    // Calculate from anywhere: Ctrl+Enter, and F9 as in the window.
+    document.addEventListener('keydown', function (event) {
+      if ((event.key === 'Enter' && (event.ctrlKey || event.metaKey)) || event.key === 'F9') {
+        event.preventDefault();
+        calculate();
+      }
+    });
+  }
+
+  function start() {
+    var query = new URLSearchParams(location.search);
+    var asked = query.get('lang') ? call('tx_language_of_code', query.get('lang')) : -1;
+    language = asked >= 0 ? asked : call('tx_language_for', (navigator.languages || [navigator.language]).join(','));
+    applyLanguage(true);
+    loadAddress(query);
+    wire();
+    byId('calculate').disabled = false;
+    document.body.dataset.ready = 'yes';
+    if (window.performance && performance.mark) performance.mark('tarvenix-ready');
+  }
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () { navigator.serviceWorker.register('service-worker.js'); });
+  }
+  return {start: start};
+})();
