@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "core/named_scales.h"
 #include "core/units.h"
@@ -200,12 +201,6 @@ void AppendFractions(const LanguageTexts& texts, std::string& out) {
   out += ']';
 }
 
-bool TakesFew(long count) {
-  const long lastTwo = count % 100;
-  const long last = count % 10;
-  return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-}
-
 }  // namespace
 
 std::string WithNumber(std::string_view text, long value) {
@@ -254,14 +249,8 @@ LanguageIndex PageLanguageFor(std::string_view browserLanguages) {
 }
 
 std::string CopiedLinesNote(LanguageIndex language, long count) {
-  const CopiedLinesForms& forms = TextsOf(language).copiedLines;
-  std::string_view form = forms.many;
-  if (count == 1) {
-    form = forms.one;
-  } else if (forms.hasFew && TakesFew(count)) {
-    form = forms.few;
-  }
-  return WithNumber(form, count);
+  const std::uint64_t number = count < 0 ? 0 : static_cast<std::uint64_t>(count);
+  return WithNumber(TextsOf(language).copiedLines.FormFor(number), count);
 }
 
 }  // namespace tarvenix::web

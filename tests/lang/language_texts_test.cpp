@@ -39,7 +39,7 @@ constexpr std::size_t FieldCount() {
 }
 
 // The fields of LanguageTexts this test checks, one line each below.
-constexpr std::size_t kCheckedFields = 16;
+constexpr std::size_t kCheckedFields = 17;
 
 int Count(std::string_view text, std::string_view what) {
   int found = 0;
@@ -152,6 +152,13 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     }
     ExpectPlaceholders(notation.fractionHint, 1, name + " fraction hint");
     ExpectPlaceholders(notation.notInCodePage, 2, name + " line not in the code page");
+    // 17: the web page's own texts.
+    const WebPageTexts& page = texts.webPage;
+    for (const std::string_view text : {page.namedScale, page.chooseScale, page.fractions, page.fractionsOff, page.copy,
+                                        page.csv, page.csvDecimalComma, page.notation}) {
+      ExpectText(text, name + " web page");
+    }
+    ExpectPlaceholders(page.notInCodePage, 1, name + " web page's line not in the code page");
     ASSERT_NE(notation.skippedLines.rule, nullptr) << name;
     for (std::uint64_t count = 1; count <= 1000; ++count) {
       ExpectPlaceholders(notation.skippedLines.FormFor(count), 1, name + " skipped lines for " + std::to_string(count));
