@@ -15,8 +15,8 @@
 namespace tarvenix::web {
 
 struct PageSettings {
-  UnitIndex from = 0;
-  UnitIndex to = 0;
+  UnitIndex from = UnitOf("mm");
+  UnitIndex to = UnitOf("mm");
   std::string numeratorText = "1";  // the scale fields' raw texts
   std::string denominatorText = "1";
   unsigned fraction = 0;  // results in in, ft and yd to the nearest 1/fraction inch; 0: decimals
