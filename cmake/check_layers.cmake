@@ -6,9 +6,9 @@
 # include from besides itself. The core stands alone; the modeller's notation
 # sits on it, and the tool on both;
 # the window's layers run from widgets/ at the bottom to app/ at the top, each
-# using only the ones below it; the web page uses the core, the notation and
-# the languages' texts. Tests, benchmarks and the fuzz target may use
-# anything and are not checked.
+# using only the ones below it; the web page uses the core, the notation,
+# the languages' texts and the components' names they give. Tests,
+# benchmarks and the fuzz target may use anything and are not checked.
 #
 # Every spelling of an include is judged: "ui/main_window.h",
 # <ui/main_window.h> and "../ui/main_window.h" (a path relative to the
@@ -28,7 +28,7 @@ set(rules
   "banners:core widgets lang"
   "ui:core notation widgets lang banners"
   "app:core notation widgets lang banners ui"
-  "web:core notation lang")
+  "web:core notation widgets lang")
 
 set(folders "")
 foreach(rule IN LISTS rules)

@@ -4,7 +4,6 @@
 // in lang/texts/ defines one of these, and its row in Languages points at it.
 
 #include <array>
-#include <span>
 #include <string_view>
 
 #include "lang/accessible_texts.h"
@@ -16,16 +15,14 @@
 #include "lang/scale_question_texts.h"
 #include "lang/unit_names.h"
 #include "lang/web_page_texts.h"
+#include "lang/window_texts.h"
 
 namespace tarvenix {
 
 struct LanguageTexts {
-  // The main window's entries for the translator (UTF-8): first the window
-  // caption, then "kind:name=value" entries up to the Language menu's own.
-  // The Language menu's items follow, made from the language rows, then
-  // closingEntries.
-  std::span<const std::string_view> windowEntries;
-  std::span<const std::string_view> closingEntries;
+  // The main window's own texts; the translation table makes its row of
+  // them.
+  WindowTexts window;
   HelpLines help;
   ImperialLines imperial;
   const char* about;  // the about box's description, UTF-8

@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "lang/languages.h"
 #include "web/json_text.h"
+#include "widgets/component_names.h"
 
 namespace tarvenix::web {
 
@@ -18,54 +19,51 @@ namespace {
 // ("t"), its accessible name ("a"), its hint ("h") or its value ("v").
 struct PagePlace {
   std::string_view component;  // the window's component whose text it is
-  char kind;                   // the entry's kind in the window's table: C, H or T
   std::string_view element;
   std::string_view as;
 };
 
-// The window's entries the page shows.
-constexpr auto kEntryPlaces = std::to_array<PagePlace>({
-    {"GroupBox2", 'C', "give-values", "t"},
-    {"GroupBox1", 'C', "input-data", "t"},
-    {"Label1", 'C', "input-unit-caption", "t"},
-    {"GroupBox3", 'C', "output-data", "t"},
-    {"Label2", 'C', "output-unit-caption", "t"},
-    {"GroupBox4", 'C', "scale-caption", "t"},
-    {"Label3", 'C', "scale-example", "t"},
-    {"Edit1", 'T', "numerator", "v"},
-    {"Edit2", 'T', "denominator", "v"},
-    {"Przelicz1", 'C', "calculate", "t"},
-    {"Nowewartoci1", 'C', "new-values", "t"},
-    {"Wyczy1", 'C', "clear", "t"},
-    {"Drukuj1", 'C', "print", "t"},
-    {"Zapiszdopliku1", 'C', "save", "t"},
-    {"Jzyk1", 'C', "language-caption", "t"},
+// Where one of the window's own texts goes on the page, and its hint if it
+// has one.
+struct WindowTextPlace {
+  std::string_view WindowTexts::*text;
+  std::string_view WindowTexts::*hint;
+  std::string_view element;
+};
+
+// The scale fields' first value, the same as the window's.
+constexpr std::string_view kFirstScaleValue = "1";
+
+// The window's texts the page shows.
+constexpr auto kWindowTextPlaces = std::to_array<WindowTextPlace>({
+    {&WindowTexts::valuesGroup, nullptr, "give-values"},
+    {&WindowTexts::inputGroup, nullptr, "input-data"},
+    {&WindowTexts::inputUnitLabel, nullptr, "input-unit-caption"},
+    {&WindowTexts::outputGroup, nullptr, "output-data"},
+    {&WindowTexts::outputUnitLabel, nullptr, "output-unit-caption"},
+    {&WindowTexts::scaleGroup, nullptr, "scale-caption"},
+    {&WindowTexts::scaleExample, nullptr, "scale-example"},
+    {&WindowTexts::calculateItem, &WindowTexts::calculateItemHint, "calculate"},
+    {&WindowTexts::newValuesItem, &WindowTexts::newValuesItemHint, "new-values"},
+    {&WindowTexts::clearItem, &WindowTexts::clearItemHint, "clear"},
+    {&WindowTexts::printItem, &WindowTexts::printItemHint, "print"},
+    {&WindowTexts::saveItem, &WindowTexts::saveItemHint, "save"},
+    {&WindowTexts::languageMenu, nullptr, "language-caption"},
 });
 
 // The window's accessible names the page's controls carry.
 constexpr auto kAccessiblePlaces = std::to_array<PagePlace>({
-    {"ComboBox1", 'A', "input-unit", "a"},
-    {"ComboBox2", 'A', "output-unit", "a"},
-    {"Edit1", 'A', "numerator", "a"},
-    {"Edit2", 'A', "denominator", "a"},
-    {"Memo1", 'A', "input", "a"},
-    {"Memo2", 'A', "results", "a"},
-    {"Memo3", 'A', "imperial", "a"},
-    {"Memo4", 'A', "help", "a"},
-    {"ToolBar1", 'A', "toolbar", "a"},
-    {"GroupBox5", 'A', "notes", "a"},
+    {component_name::kInputUnitList, "input-unit", "a"},
+    {component_name::kOutputUnitList, "output-unit", "a"},
+    {component_name::kNumeratorField, "numerator", "a"},
+    {component_name::kDenominatorField, "denominator", "a"},
+    {component_name::kInputList, "input", "a"},
+    {component_name::kResultsList, "results", "a"},
+    {component_name::kImperialNote, "imperial", "a"},
+    {component_name::kHelpPanel, "help", "a"},
+    {component_name::kToolBar, "toolbar", "a"},
+    {component_name::kNotesGroup, "notes", "a"},
 });
-
-// The text of `entry` ("C:Label1=unit:") when it is the component's entry of
-// that kind: what follows the first "=".
-std::string_view EntryText(std::string_view entry, std::string_view component, char kind) {
-  const std::size_t colon = entry.find(':');
-  const std::size_t equals = entry.find('=', colon == std::string_view::npos ? 0 : colon);
-  if (colon != 1 || equals == std::string_view::npos || entry[0] != kind) return {};
-  const std::string_view name = entry.substr(colon + 1, equals - colon - 1);
-  if (name != component) return {};
-  return entry.substr(equals + 1);
-}
 
 // A menu caption without its letter mark: "&Language" is "Language".
 std::string WithoutMenuLetter(std::string_view caption) {
@@ -88,17 +86,13 @@ void AppendPlace(std::string_view element, std::string_view as, std::string_view
 }
 
 void AppendEntries(const LanguageTexts& texts, std::string& out) {
-  for (const PagePlace& place : kEntryPlaces) {
-    for (const std::string_view entry : texts.windowEntries) {
-      const std::string_view text = EntryText(entry, place.component, place.kind);
-      if (!text.empty()) AppendPlace(place.element, place.as, WithoutMenuLetter(text), out);
-    }
+  for (const WindowTextPlace& place : kWindowTextPlaces) {
+    AppendPlace(place.element, "t", WithoutMenuLetter(texts.window.*place.text), out);
     // The hint of a command is its button's hint too.
-    for (const std::string_view entry : texts.windowEntries) {
-      const std::string_view hint = EntryText(entry, place.component, 'H');
-      if (!hint.empty()) AppendPlace(place.element, "h", hint, out);
-    }
+    if (place.hint) AppendPlace(place.element, "h", texts.window.*place.hint, out);
   }
+  AppendPlace("numerator", "v", kFirstScaleValue, out);
+  AppendPlace("denominator", "v", kFirstScaleValue, out);
   for (const PagePlace& place : kAccessiblePlaces) {
     for (const AccessibleText& accessible : texts.accessible) {
       if (accessible.component == place.component) AppendPlace(place.element, place.as, accessible.name, out);
@@ -215,7 +209,7 @@ std::string PageTextsJson(LanguageIndex language) {
   std::string out = "{\"code\":";
   AppendJsonString(LanguageCode(Languages.at(language)), out);
   out += ",\"title\":";
-  AppendJsonString(texts.windowEntries.front(), out);
+  AppendJsonString(texts.window.caption, out);
   out += ",\"set\":[";
   AppendEntries(texts, out);
   AppendPageTexts(texts, out);

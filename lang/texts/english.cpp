@@ -3,73 +3,42 @@
 
 #include "lang/languages.h"
 #include "tarvenix_version.h"
+#include "widgets/component_names.h"
 
 namespace tarvenix {
 
-namespace {
-
-// The main window's caption, then its entries up to the Language menu's own.
-constexpr std::string_view kWindowEntries[] = {
-    "Modellers Tarvenix V" TARVENIX_VERSION "    English",
-    "C:Panel1=Panel1",
-    "C:GroupBox2=Give values:",
-    "C:GroupBox1=Input Data:",
-    "C:Label1=unit:",
-    "C:GroupBox3=Output Data:",
-    "C:Label2=unit:",
-    "C:GroupBox4=Scale:",
-    "C:Label3=1/50 ;   75/50 etc.",
-    "C:Label4=/",
-    "T:Edit1=1",
-    "T:Edit2=1",
-    "C:ToolBar1=ToolBar1",
-    "C:ToolButton5=ToolButton5",
-    "H:ToolButton5=New Values",
-    "C:ToolButton8=ToolButton8",
-    "C:ToolButton1=ToolButton1",
-    "H:ToolButton1=Calculate",
-    "C:ToolButton7=ToolButton7",
-    "C:ToolButton2=ToolButton2",
-    "H:ToolButton2=Print",
-    "C:ToolButton4=ToolButton4",
-    "H:ToolButton4=Save to file",
-    "C:ToolButton6=ToolButton6",
-    "C:ToolButton3=ToolButton3",
-    "H:ToolButton3=Clear",
-    "F:SaveDialog1=*.txt|*.txt",
-    "F:MainMenu1=*.txt|*.txt",
-    "C:Opcje1=&Options",
-    "F:Opcje1=*.txt|*.txt",
-    "C:Nowewartoci1=New values",
-    "H:Nowewartoci1=New values",
-    "F:Nowewartoci1=*.txt|*.txt",
-    "C:Przelicz1=Calculate",
-    "H:Przelicz1=Calculate",
-    "F:Przelicz1=*.txt|*.txt",
-    "C:Drukuj1=Print",
-    "H:Drukuj1=Print",
-    "F:Drukuj1=*.txt|*.txt",
-    "C:Zapiszdopliku1=Save to file",
-    "H:Zapiszdopliku1=Save to file",
-    "F:Zapiszdopliku1=*.txt|*.txt",
-    "C:Wyczy1=Clear",
-    "H:Wyczy1=Clear",
-    "F:Wyczy1=*.txt|*.txt",
-    "C:Jzyk1=&Language",
-    "F:Jzyk1=*.txt|*.txt",
-};
-
-// The entries after the Language menu's items.
-constexpr std::string_view kClosingEntries[] = {
-    "C:Oprogramie1=&About",
-    "F:Oprogramie1=*.txt|*.txt",
-};
-
-}  // namespace
+using namespace component_name;
 
 constexpr LanguageTexts kEnglishTexts = {
-    .windowEntries = kWindowEntries,
-    .closingEntries = kClosingEntries,
+    .window =
+        {
+            .caption = "Modellers Tarvenix V" TARVENIX_VERSION "    English",
+            .valuesGroup = "Give values:",
+            .inputGroup = "Input Data:",
+            .inputUnitLabel = "unit:",
+            .outputGroup = "Output Data:",
+            .outputUnitLabel = "unit:",
+            .scaleGroup = "Scale:",
+            .scaleExample = "1/50 ;   75/50 etc.",
+            .newValuesButtonHint = "New Values",
+            .calculateButtonHint = "Calculate",
+            .printButtonHint = "Print",
+            .saveButtonHint = "Save to file",
+            .clearButtonHint = "Clear",
+            .optionsMenu = "&Options",
+            .newValuesItem = "New values",
+            .newValuesItemHint = "New values",
+            .calculateItem = "Calculate",
+            .calculateItemHint = "Calculate",
+            .printItem = "Print",
+            .printItemHint = "Print",
+            .saveItem = "Save to file",
+            .saveItemHint = "Save to file",
+            .clearItem = "Clear",
+            .clearItemHint = "Clear",
+            .languageMenu = "&Language",
+            .aboutItem = "&About",
+        },
     .help = {{
         "1.",
         "You can calculate given values",
@@ -85,20 +54,20 @@ constexpr LanguageTexts kEnglishTexts = {
     .imperial = {{"1 inch = 25,4 mm", "1 foot = 12 inches", "1 yard = 3 feet = 36 inches"}},
     .about = "Small application allowing fast scales and unit of measures conversion.",
     .accessible = {{
-        {"ComboBox1", "Input unit", ""},
-        {"ComboBox2", "Output unit", ""},
-        {"Edit1", "Scale numerator", ""},
-        {"Edit2", "Scale denominator", ""},
-        {"Memo1", "Input values",
+        {kInputUnitList, "Input unit", ""},
+        {kOutputUnitList, "Output unit", ""},
+        {kNumeratorField, "Scale numerator", ""},
+        {kDenominatorField, "Scale denominator", ""},
+        {kInputList, "Input values",
          "One value per line; Ctrl+M (Notation, Modeller notation) also reads labels, units, feet and inches"},
-        {"Memo2", "Results", "Ctrl+Shift+C copies all results"},
-        {"Memo3", "Imperial units", ""},
-        {"Memo4", "Help", ""},
-        {"Image1", "Banner", ""},
-        {"ProgramIcon", "Program icon", ""},
-        {"Copyright", "Maker's web site", ""},
-        {"ToolBar1", "Toolbar", ""},
-        {"GroupBox5", "Notes", ""},
+        {kResultsList, "Results", "Ctrl+Shift+C copies all results"},
+        {kImperialNote, "Imperial units", ""},
+        {kHelpPanel, "Help", ""},
+        {kBannerPicture, "Banner", ""},
+        {kProgramIcon, "Program icon", ""},
+        {kCopyrightLink, "Maker's web site", ""},
+        {kToolBar, "Toolbar", ""},
+        {kNotesGroup, "Notes", ""},
     }},
     .unitNames = {"milimetres", "centimetres", "metres", "inches", "feet", "Yards"},
     .bannerLinks = {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},

@@ -3,73 +3,42 @@
 
 #include "lang/languages.h"
 #include "tarvenix_version.h"
+#include "widgets/component_names.h"
 
 namespace tarvenix {
 
-namespace {
-
-// The main window's caption, then its entries up to the Language menu's own.
-constexpr std::string_view kWindowEntries[] = {
-    "Modell-Tarvenix  V" TARVENIX_VERSION "    Deutsch",
-    "C:Panel1=Panel1",
-    "C:GroupBox2=Erfassungswerte:",
-    "C:GroupBox1=Eingangsdaten:",
-    "C:Label1=Einheit:",
-    "C:GroupBox3=Ausgangsdaten:",
-    "C:Label2=Einheit:",
-    "C:GroupBox4=Skala:",
-    "C:Label3=1 / 50 ;   75 / 50 usw.",
-    "C:Label4=/",
-    "T:Edit1=1",
-    "T:Edit2=1",
-    "C:ToolBar1=ToolBar1",
-    "C:ToolButton5=ToolButton5",
-    "H:ToolButton5=Neue Werte",
-    "C:ToolButton8=ToolButton8",
-    "C:ToolButton1=ToolButton1",
-    "H:ToolButton1=Berechnen",
-    "C:ToolButton7=ToolButton7",
-    "C:ToolButton2=ToolButton2",
-    "H:ToolButton2=Drucken",
-    "C:ToolButton4=ToolButton4",
-    "H:ToolButton4=Speichern",
-    "C:ToolButton6=ToolButton6",
-    "C:ToolButton3=ToolButton3",
-    "H:ToolButton3=Rücksetzen",
-    "F:SaveDialog1=*.txt|*.txt",
-    "F:MainMenu1=*.txt|*.txt",
-    "C:Opcje1=&Optionen",
-    "F:Opcje1=*.txt|*.txt",
-    "C:Nowewartoci1=Neue Werte",
-    "H:Nowewartoci1=Neue Werte",
-    "F:Nowewartoci1=*.txt|*.txt",
-    "C:Przelicz1=Berechnen",
-    "H:Przelicz1=Berechnen",
-    "F:Przelicz1=*.txt|*.txt",
-    "C:Drukuj1=Drucken",
-    "H:Drukuj1=Drucken",
-    "F:Drukuj1=*.txt|*.txt",
-    "C:Zapiszdopliku1=Speichern",
-    "H:Zapiszdopliku1=Speichern",
-    "F:Zapiszdopliku1=*.txt|*.txt",
-    "C:Wyczy1=Rücksetzen",
-    "H:Wyczy1=Rücksetzen",
-    "F:Wyczy1=*.txt|*.txt",
-    "C:Jzyk1=&Sprache",
-    "F:Jzyk1=*.txt|*.txt",
-};
-
-// The entries after the Language menu's items.
-constexpr std::string_view kClosingEntries[] = {
-    "C:Oprogramie1=Über &Modell-Tarvenix",
-    "F:Oprogramie1=*.txt|*.txt",
-};
-
-}  // namespace
+using namespace component_name;
 
 constexpr LanguageTexts kGermanTexts = {
-    .windowEntries = kWindowEntries,
-    .closingEntries = kClosingEntries,
+    .window =
+        {
+            .caption = "Modell-Tarvenix  V" TARVENIX_VERSION "    Deutsch",
+            .valuesGroup = "Erfassungswerte:",
+            .inputGroup = "Eingangsdaten:",
+            .inputUnitLabel = "Einheit:",
+            .outputGroup = "Ausgangsdaten:",
+            .outputUnitLabel = "Einheit:",
+            .scaleGroup = "Skala:",
+            .scaleExample = "1 / 50 ;   75 / 50 usw.",
+            .newValuesButtonHint = "Neue Werte",
+            .calculateButtonHint = "Berechnen",
+            .printButtonHint = "Drucken",
+            .saveButtonHint = "Speichern",
+            .clearButtonHint = "Rücksetzen",
+            .optionsMenu = "&Optionen",
+            .newValuesItem = "Neue Werte",
+            .newValuesItemHint = "Neue Werte",
+            .calculateItem = "Berechnen",
+            .calculateItemHint = "Berechnen",
+            .printItem = "Drucken",
+            .printItemHint = "Drucken",
+            .saveItem = "Speichern",
+            .saveItemHint = "Speichern",
+            .clearItem = "Rücksetzen",
+            .clearItemHint = "Rücksetzen",
+            .languageMenu = "&Sprache",
+            .aboutItem = "Über &Modell-Tarvenix",
+        },
     .help = {{
         "1.",
         "Sie können gegebene Masseinheiten",
@@ -85,21 +54,21 @@ constexpr LanguageTexts kGermanTexts = {
     .imperial = {{"1 Zoll = 25,4 mm", "1 Fuß = 12 Zoll", "1 Yard = 3 Fuß = 36 Zoll"}},
     .about = "Ein kleines Programm, dass die rasche Umrechnung von Maßstaeben und Masseinheiten ermöglicht.",
     .accessible = {{
-        {"ComboBox1", "Eingabeeinheit", ""},
-        {"ComboBox2", "Ausgabeeinheit", ""},
-        {"Edit1", "Maßstab, Zähler", ""},
-        {"Edit2", "Maßstab, Nenner", ""},
-        {"Memo1", "Eingabewerte",
+        {kInputUnitList, "Eingabeeinheit", ""},
+        {kOutputUnitList, "Ausgabeeinheit", ""},
+        {kNumeratorField, "Maßstab, Zähler", ""},
+        {kDenominatorField, "Maßstab, Nenner", ""},
+        {kInputList, "Eingabewerte",
          "Ein Wert pro Zeile; Strg+M (Schreibweise, Modellbauer-Schreibweise) liest auch Bezeichnungen, Einheiten, "
          "Fuß und Zoll"},
-        {"Memo2", "Ergebnisse", "Strg+Umschalt+C kopiert alle Ergebnisse"},
-        {"Memo3", "Angloamerikanische Maßeinheiten", ""},
-        {"Memo4", "Hilfe", ""},
-        {"Image1", "Werbebanner", ""},
-        {"ProgramIcon", "Programmsymbol", ""},
-        {"Copyright", "Website des Herstellers", ""},
-        {"ToolBar1", "Werkzeugleiste", ""},
-        {"GroupBox5", "Hinweise", ""},
+        {kResultsList, "Ergebnisse", "Strg+Umschalt+C kopiert alle Ergebnisse"},
+        {kImperialNote, "Angloamerikanische Maßeinheiten", ""},
+        {kHelpPanel, "Hilfe", ""},
+        {kBannerPicture, "Werbebanner", ""},
+        {kProgramIcon, "Programmsymbol", ""},
+        {kCopyrightLink, "Website des Herstellers", ""},
+        {kToolBar, "Werkzeugleiste", ""},
+        {kNotesGroup, "Hinweise", ""},
     }},
     .unitNames = {"Millimeter", "Zentimeter", "Meter", "Zoll", "Fuß", "Yard"},
     .bannerLinks = {kLinkScaleSizes, kLinkRailwayScales, kLinkPlasticModel, kLinkScaleModel, kLinkScaleModel},

@@ -3,73 +3,42 @@
 
 #include "lang/languages.h"
 #include "tarvenix_version.h"
+#include "widgets/component_names.h"
 
 namespace tarvenix {
 
-namespace {
-
-// The main window's caption, then its entries up to the Language menu's own.
-constexpr std::string_view kWindowEntries[] = {
-    "Modelarski Tarvenix  V" TARVENIX_VERSION "    Polski",
-    "C:Panel1=Panel1",
-    "C:GroupBox2=Podaj wartości:",
-    "C:GroupBox1=Dane wejściowe:",
-    "C:Label1=jednostka:",
-    "C:GroupBox3=Dane wyściowe:",
-    "C:Label2=jednostka:",
-    "C:GroupBox4=Skala:",
-    "C:Label3=1 / 50 ;   75 / 50 itp",
-    "C:Label4=/",
-    "T:Edit1=1",
-    "T:Edit2=1",
-    "C:ToolBar1=ToolBar1",
-    "C:ToolButton5=ToolButton5",
-    "H:ToolButton5=Nowe wartości",
-    "C:ToolButton8=ToolButton8",
-    "C:ToolButton1=ToolButton1",
-    "H:ToolButton1=Przelicz",
-    "C:ToolButton7=ToolButton7",
-    "C:ToolButton2=ToolButton2",
-    "H:ToolButton2=Drukuj",
-    "C:ToolButton4=ToolButton4",
-    "H:ToolButton4=Zapisz do pliku",
-    "C:ToolButton6=ToolButton6",
-    "C:ToolButton3=ToolButton3",
-    "H:ToolButton3=Wyczyść",
-    "F:SaveDialog1=*.txt|*.txt",
-    "F:MainMenu1=*.txt|*.txt",
-    "C:Opcje1=&Opcje",
-    "F:Opcje1=*.txt|*.txt",
-    "C:Nowewartoci1=Nowe wartości",
-    "H:Nowewartoci1=Nowe wartości",
-    "F:Nowewartoci1=*.txt|*.txt",
-    "C:Przelicz1=Przelicz",
-    "H:Przelicz1=Przelicz",
-    "F:Przelicz1=*.txt|*.txt",
-    "C:Drukuj1=Drukuj",
-    "H:Drukuj1=Drukuj",
-    "F:Drukuj1=*.txt|*.txt",
-    "C:Zapiszdopliku1=Zapisz do pliku",
-    "H:Zapiszdopliku1=Zapisz do pliku",
-    "F:Zapiszdopliku1=*.txt|*.txt",
-    "C:Wyczy1=Wyczyść",
-    "H:Wyczy1=Wyczyść",
-    "F:Wyczy1=*.txt|*.txt",
-    "C:Jzyk1=&Język",
-    "F:Jzyk1=*.txt|*.txt",
-};
-
-// The entries after the Language menu's items.
-constexpr std::string_view kClosingEntries[] = {
-    "C:Oprogramie1=O &programie",
-    "F:Oprogramie1=*.txt|*.txt",
-};
-
-}  // namespace
+using namespace component_name;
 
 constexpr LanguageTexts kPolishTexts = {
-    .windowEntries = kWindowEntries,
-    .closingEntries = kClosingEntries,
+    .window =
+        {
+            .caption = "Modelarski Tarvenix  V" TARVENIX_VERSION "    Polski",
+            .valuesGroup = "Podaj wartości:",
+            .inputGroup = "Dane wejściowe:",
+            .inputUnitLabel = "jednostka:",
+            .outputGroup = "Dane wyściowe:",
+            .outputUnitLabel = "jednostka:",
+            .scaleGroup = "Skala:",
+            .scaleExample = "1 / 50 ;   75 / 50 itp",
+            .newValuesButtonHint = "Nowe wartości",
+            .calculateButtonHint = "Przelicz",
+            .printButtonHint = "Drukuj",
+            .saveButtonHint = "Zapisz do pliku",
+            .clearButtonHint = "Wyczyść",
+            .optionsMenu = "&Opcje",
+            .newValuesItem = "Nowe wartości",
+            .newValuesItemHint = "Nowe wartości",
+            .calculateItem = "Przelicz",
+            .calculateItemHint = "Przelicz",
+            .printItem = "Drukuj",
+            .printItemHint = "Drukuj",
+            .saveItem = "Zapisz do pliku",
+            .saveItemHint = "Zapisz do pliku",
+            .clearItem = "Wyczyść",
+            .clearItemHint = "Wyczyść",
+            .languageMenu = "&Język",
+            .aboutItem = "O &programie",
+        },
     .help = {{
         "1.",
         "Możesz przeliczyć wymiary podane",
@@ -85,20 +54,20 @@ constexpr LanguageTexts kPolishTexts = {
     .imperial = {{"1 cal = 25,4 mm", "1 stopa = 12 cali", "1 yard = 3 stopy = 36 cali"}},
     .about = "Prosty program ułatwiający przeliczanie wymiarów i jednostek z uwzględnieniem skali.",
     .accessible = {{
-        {"ComboBox1", "Jednostka wejściowa", ""},
-        {"ComboBox2", "Jednostka wyjściowa", ""},
-        {"Edit1", "Licznik skali", ""},
-        {"Edit2", "Mianownik skali", ""},
-        {"Memo1", "Wartości wejściowe",
+        {kInputUnitList, "Jednostka wejściowa", ""},
+        {kOutputUnitList, "Jednostka wyjściowa", ""},
+        {kNumeratorField, "Licznik skali", ""},
+        {kDenominatorField, "Mianownik skali", ""},
+        {kInputList, "Wartości wejściowe",
          "Jedna wartość w wierszu; Ctrl+M (Notacja, Zapis modelarski) czyta też opisy, jednostki, stopy i cale"},
-        {"Memo2", "Wyniki", "Ctrl+Shift+C kopiuje wszystkie wyniki"},
-        {"Memo3", "Jednostki imperialne", ""},
-        {"Memo4", "Pomoc", ""},
-        {"Image1", "Baner", ""},
-        {"ProgramIcon", "Ikona programu", ""},
-        {"Copyright", "Strona autora", ""},
-        {"ToolBar1", "Pasek narzędzi", ""},
-        {"GroupBox5", "Uwagi", ""},
+        {kResultsList, "Wyniki", "Ctrl+Shift+C kopiuje wszystkie wyniki"},
+        {kImperialNote, "Jednostki imperialne", ""},
+        {kHelpPanel, "Pomoc", ""},
+        {kBannerPicture, "Baner", ""},
+        {kProgramIcon, "Ikona programu", ""},
+        {kCopyrightLink, "Strona autora", ""},
+        {kToolBar, "Pasek narzędzi", ""},
+        {kNotesGroup, "Uwagi", ""},
     }},
     .unitNames = {"milimetry", "centymetry", "metry", "cale", "stopy", "jardy"},
     .bannerLinks = {kLinkModelAircraft, kLinkPlasticModel, kLinkShipModel, kLinkMilitaryVehicle, kLinkScaleModel},

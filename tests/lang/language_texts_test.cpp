@@ -10,14 +10,17 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/copied_lines_text.h"
 #include "lang/languages.h"
 #include "lang/notation_texts.h"
 #include "lang/scale_question_texts.h"
+#include "lang/translation_table.h"
 #include "widgets/component_names.h"
 
 namespace tarvenix::testing {
@@ -39,7 +42,37 @@ constexpr std::size_t FieldCount() {
 }
 
 // The fields of LanguageTexts this test checks, one line each below.
-constexpr std::size_t kCheckedFields = 17;
+constexpr std::size_t kCheckedFields = 16;
+
+// Every field of the window's own texts.
+constexpr auto kWindowTextFields = std::to_array<std::string_view WindowTexts::*>({
+    &WindowTexts::caption,
+    &WindowTexts::valuesGroup,
+    &WindowTexts::inputGroup,
+    &WindowTexts::inputUnitLabel,
+    &WindowTexts::outputGroup,
+    &WindowTexts::outputUnitLabel,
+    &WindowTexts::scaleGroup,
+    &WindowTexts::scaleExample,
+    &WindowTexts::newValuesButtonHint,
+    &WindowTexts::calculateButtonHint,
+    &WindowTexts::printButtonHint,
+    &WindowTexts::saveButtonHint,
+    &WindowTexts::clearButtonHint,
+    &WindowTexts::optionsMenu,
+    &WindowTexts::newValuesItem,
+    &WindowTexts::newValuesItemHint,
+    &WindowTexts::calculateItem,
+    &WindowTexts::calculateItemHint,
+    &WindowTexts::printItem,
+    &WindowTexts::printItemHint,
+    &WindowTexts::saveItem,
+    &WindowTexts::saveItemHint,
+    &WindowTexts::clearItem,
+    &WindowTexts::clearItemHint,
+    &WindowTexts::languageMenu,
+    &WindowTexts::aboutItem,
+});
 
 int Count(std::string_view text, std::string_view what) {
   int found = 0;
@@ -64,6 +97,8 @@ void ExpectText(const char* text, const std::string& where) {
 TEST(LanguageTextsTest, EveryFieldIsCheckedHere) {
   EXPECT_EQ(FieldCount<LanguageTexts>(), kCheckedFields)
       << "LanguageTexts has a field this test does not check yet: add its check and count it in kCheckedFields";
+  EXPECT_EQ(FieldCount<WindowTexts>(), kWindowTextFields.size())
+      << "WindowTexts has a field this test does not check yet: add it to kWindowTextFields";
 }
 
 TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
@@ -71,23 +106,11 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
   for (const Language& language : Languages) {
     const LanguageTexts& texts = *language.texts;
     const std::string name = language.name;
-    // 1, 2: the translator's entries, the same components in the same order.
-    ASSERT_EQ(texts.windowEntries.size(), first.windowEntries.size()) << name;
-    ASSERT_EQ(texts.closingEntries.size(), first.closingEntries.size()) << name;
-    ExpectText(texts.windowEntries.front(), name + " window caption");
-    for (std::size_t i = 1; i < texts.windowEntries.size(); ++i) {
-      const std::string_view entry = texts.windowEntries[i];
-      const std::string_view head = entry.substr(0, entry.find('=') + 1);
-      EXPECT_EQ(head, first.windowEntries[i].substr(0, first.windowEntries[i].find('=') + 1)) << name;
-      EXPECT_GT(entry.size(), head.size()) << name << ": " << entry;
+    // 1: the window's own texts.
+    for (const auto field : kWindowTextFields) {
+      ExpectText(texts.window.*field, name + " window text " + std::to_string(&field - kWindowTextFields.data()));
     }
-    for (std::size_t i = 0; i < texts.closingEntries.size(); ++i) {
-      const std::string_view entry = texts.closingEntries[i];
-      EXPECT_EQ(entry.substr(0, entry.find('=') + 1),
-                first.closingEntries[i].substr(0, first.closingEntries[i].find('=') + 1))
-          << name;
-      EXPECT_GT(entry.size(), entry.find('=') + 1) << name << ": " << entry;
-    }
+    EXPECT_TRUE(std::string_view(texts.window.caption).ends_with(language.name)) << name;
     // 3, 4: the panels.
     for (std::size_t i = 0; i < texts.help.size(); ++i)
       ExpectText(texts.help[i], name + " help line " + std::to_string(i));
@@ -180,12 +203,12 @@ bool IsComponentName(std::string_view name) {
 TEST(LanguageTextsTest, NameOnlyTheWindowsComponents) {
   for (const Language& language : Languages) {
     const LanguageTexts& texts = *language.texts;
-    for (const auto& entries : {texts.windowEntries.subspan(1), texts.closingEntries}) {
-      for (const std::string_view entry : entries) {
-        const std::size_t colon = entry.find(':');
-        const std::string_view component = entry.substr(colon + 1, entry.find('=') - colon - 1);
-        EXPECT_TRUE(IsComponentName(component)) << language.name << ": " << entry;
-      }
+    const std::vector<std::string>& row = TranslationTable.at(language.index);
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      const std::string& entry = row[i];
+      const std::size_t colon = entry.find(':');
+      EXPECT_TRUE(IsComponentName(std::string_view(entry).substr(colon + 1, entry.find('=') - colon - 1)))
+          << language.name << ": " << entry;
     }
     for (const AccessibleText& text : texts.accessible) {
       EXPECT_TRUE(IsComponentName(text.component)) << language.name << ": " << text.component;

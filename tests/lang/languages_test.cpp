@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -56,9 +57,12 @@ TEST(LanguagesTest, MenuItemsAndFlagsAreDistinct) {
 TEST(LanguagesTest, EveryRowHoldsTheLanguageItemsAfterTheLanguageMenu) {
   for (const Language& table : Languages) {
     const std::vector<std::string>& row = TranslationTable.at(table.index);
-    const std::size_t first = table.texts->windowEntries.size();
-    ASSERT_EQ(row.size(), first + 2 * Languages.size() + table.texts->closingEntries.size());
-    EXPECT_TRUE(row.at(first - 1).starts_with("F:Jzyk1=")) << table.name;
+    const auto languageMenu =
+        std::find_if(row.begin(), row.end(), [](const std::string& entry) { return entry.starts_with("F:Jzyk1="); });
+    ASSERT_NE(languageMenu, row.end()) << table.name;
+    const std::size_t first = static_cast<std::size_t>(languageMenu - row.begin()) + 1;
+    // The About item's caption and filter close the row.
+    ASSERT_EQ(row.size(), first + 2 * Languages.size() + 2) << table.name;
     for (const Language& item : Languages) {
       EXPECT_EQ(row.at(first + 2 * item.index), std::string("C:") + item.menuItem + "=" + item.name);
       EXPECT_EQ(row.at(first + 2 * item.index + 1), std::string("F:") + item.menuItem + "=*.txt|*.txt");
