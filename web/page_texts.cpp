@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "core/inch_fractions.h"
 #include "core/named_scales.h"
 #include "core/units.h"
 #include "lang/languages.h"
@@ -247,12 +248,12 @@ void AppendScales(const LanguageTexts& texts, std::string& out) {
   out += ']';
 }
 
-// Off, then 1/2 to 1/256 of an inch.
+// Off, then the fractions of an inch the window offers.
 void AppendFractions(const LanguageTexts& texts, std::string& out) {
   out += "\"fractions\":[[\"0\",";
   AppendJsonString(texts.webPage.fractionsOff, out);
   out += ']';
-  for (unsigned d = 2; d <= 256; d *= 2) {
+  for (const unsigned d : kInchFractionDenominators) {
     out += ",[\"" + std::to_string(d) + "\",\"1/" + std::to_string(d) + "\"]";
   }
   out += ']';

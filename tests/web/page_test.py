@@ -16,6 +16,7 @@ Usage: page_test.py SITE-FOLDER TARVENIX-CALC AXE-MIN-JS SCREENSHOT-FOLDER
 """
 
 import base64
+import csv as csv_module
 import os
 import socket
 import subprocess
@@ -330,8 +331,11 @@ def downloads(browser, folder):
         if csv.exists() and csv.stat().st_size > 0:
             break
         time.sleep(0.1)
-    check(csv.exists() and csv.read_bytes().decode("utf-8-sig").splitlines()[1:] ==
-          ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;12,5;mm;0,025;cm"], "CSV with a decimal comma")
+    rows = csv.read_bytes().decode("utf-8-sig").splitlines()[1:] if csv.exists() else []
+    check(rows == ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;\"12,5\";mm;0,025;cm"] and
+          list(csv_module.reader(rows, delimiter=";")) == [["1 / 50", "Żuraw", "250", "mm", "0,500", "cm"],
+                                                           ["1 / 50", "", "12,5", "mm", "0,025", "cm"]],
+          "CSV with a decimal comma, as the window saves it (%r)" % rows)
 
 
 def copied(browser, base):

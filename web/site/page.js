@@ -5,6 +5,18 @@
 'use strict';
 
 var Module = {
+  // The program compiled as index.html started it (streaming, while the page
+  // was read), else fetched and compiled now.
+  instantiateWasm: function (imports, receive) {
+    var compiling = window.tarvenixCompiling || Promise.reject(new Error('no streaming compile'));
+    compiling.catch(function () {
+      return fetch('tarvenix.wasm').then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    }).then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    });
+    return {};
+  },
   onRuntimeInitialized: function () { Page.start(); }
 };
 
@@ -294,10 +306,12 @@ var Page = (function () {
     byId('calculate').disabled = false;
     document.body.dataset.ready = 'yes';
     if (window.performance && performance.mark) performance.mark('tarvenix-ready');
+    // The offline copy is made once the page can calculate, so its fetching
+    // does not delay the start.
+    if ('serviceWorker' in navigator) {
+      setTimeout(function () { navigator.serviceWorker.register('service-worker.js'); }, 0);
+    }
   }
 
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () { navigator.serviceWorker.register('service-worker.js'); });
-  }
   return {start: start};
 })();
