@@ -10,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/inch_fractions.h"
 #include "lang/copied_lines_text.h"
 #include "lang/language.h"
 #include "widgets/component_lookup.h"
@@ -22,8 +23,6 @@ using component_name::kInchFractionOffItem;
 using component_name::kInchFractionsMenu;
 using component_name::kModellerNotationItem;
 using component_name::kNotationMenu;
-// The denominators the Inch fractions submenu offers, in its order after Off.
-inline constexpr std::array<unsigned, 8> kInchFractionDenominators = {2, 4, 8, 16, 32, 64, 128, 256};
 
 // The object name of the entry of 1/denominator inch: "InchFraction64".
 QString InchFractionItemName(unsigned denominator);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts only the web page shows (web/): its choices beyond the window's
-// menus and its further commands. Everything else on the page comes from the
+// menus, its further commands and its rescale question. Everything else on the page comes from the
 // window's own texts.
 
 #include <string_view>
@@ -18,6 +18,13 @@ struct WebPageTexts {
   std::string_view csvDecimalComma;  // as CSV with ";" and a decimal comma
   std::string_view notation;         // a hint that the input list reads the modeller's notation
   std::string_view notInCodePage;    // a line a Windows-1250 text file cannot hold; "%1" is its number
+  std::string_view scaleQuestions;   // the heading of the scale questions
+  std::string_view rescale;          // the rescale question's title
+  std::string_view rescaleHint;      // what it answers
+  std::string_view rescaleFrom;      // the label of the scale a plan is drawn in
+  std::string_view rescaleTo;        // the label of the scale wanted
+  std::string_view rescalePercent;   // the answer's label: the copier's percentage
+  std::string_view scaleHint;        // how to write a scale
 };
 
 }  // namespace tarvenix

@@ -6,12 +6,15 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/key_filters.h"
 #include "core/units.h"
 #include "lang/languages.h"
 #include "web/json_text.h"
+#include "web/page_questions.h"
 #include "web/page_session.h"
 #include "web/page_texts.h"
 
@@ -43,6 +46,57 @@ tarvenix::UnitIndex UnitOf(const char* abbreviation) {
     if (tarvenix::kUnits[unit].abbreviation == abbreviation) return static_cast<tarvenix::UnitIndex>(unit);
   }
   return 0;
+}
+
+// A JSON object built member by member.
+class JsonObject {
+ public:
+  JsonObject& Text(std::string_view name, std::string_view text) {
+    Name(name);
+    tarvenix::web::AppendJsonString(text, out_);
+    return *this;
+  }
+  JsonObject& Flag(std::string_view name, bool flag) {
+    Name(name);
+    out_ += flag ? "true" : "false";
+    return *this;
+  }
+  // A ratio as the two scale fields' texts, or null.
+  JsonObject& Ratio(std::string_view name, const std::optional<tarvenix::notation::ScaleRatio>& ratio) {
+    Name(name);
+    if (!ratio) {
+      out_ += "null";
+      return *this;
+    }
+    out_ += "[\"" + std::to_string(ratio->numerator) + "\",\"" + std::to_string(ratio->denominator) + "\"]";
+    return *this;
+  }
+  std::string Done() { return out_ + '}'; }
+
+ private:
+  void Name(std::string_view name) {
+    out_ += out_.size() == 1 ? "" : ",";
+    tarvenix::web::AppendJsonString(name, out_);
+    out_ += ':';
+  }
+  std::string out_ = "{";
+};
+
+// The hint line of Scale speed: what cannot be read, or the fault's text.
+std::string_view SpeedHintText(const tarvenix::ScaleSpeedTexts& texts, const tarvenix::web::SpeedAnswers& answers) {
+  switch (answers.hint) {
+    case tarvenix::web::SpeedHint::kDistance:
+      return texts.distanceHint;
+    case tarvenix::web::SpeedHint::kTime:
+      return texts.timeHint;
+    case tarvenix::web::SpeedHint::kSpeed:
+      return texts.speedHint;
+    case tarvenix::web::SpeedHint::kError:
+      return answers.error;
+    case tarvenix::web::SpeedHint::kNone:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -118,6 +172,59 @@ EMSCRIPTEN_KEEPALIVE int tx_export(int kind, int language) {
     return -1;
   }
   return static_cast<int>(Answer().size());
+}
+
+// Find the scale for a full-size length and the same one measured on the
+// plan. JSON: whether both were read, the ratio, the nearest named scale,
+// the exact ratio, the two ratios the scale fields can take (or null), and
+// the text of a fault.
+EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, const char* measured) {
+  const tarvenix::FindScaleTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.findScale;
+  const tarvenix::web::FoundScale found = tarvenix::web::FindScaleOnPage(full, measured, texts.nearestForm);
+  return Give(JsonObject()
+                  .Flag("readable", found.readable)
+                  .Text("ratio", found.error.empty() ? found.ratio : found.error)
+                  .Text("nearest", found.nearest)
+                  .Text("exact", found.exact)
+                  .Ratio("exactRatio", found.exactRatio)
+                  .Ratio("namedRatio", found.namedRatio)
+                  .Text("namedWord", found.namedWord)
+                  .Done());
+}
+
+// Scale speed for the scale fields' texts, a distance on the model, the time
+// it took and a full-size speed. JSON: the scale line, whether the fields
+// hold a usable scale, the scale kilometre and mile, the full-size speed,
+// the time over the distance and the hint line.
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numerator, const char* denominator,
+                                                const char* distance, const char* time, const char* speed) {
+  const tarvenix::ScaleSpeedTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.scaleSpeed;
+  const tarvenix::web::SpeedAnswers answers =
+      tarvenix::web::ScaleSpeedOnPage(numerator, denominator, distance, time, speed);
+  std::string scale(texts.noScale);
+  if (answers.scale) {
+    scale = tarvenix::web::WithNumber(texts.scale, answers.scale->numerator);
+    const std::size_t second = scale.find("%2");
+    if (second != std::string::npos) scale.replace(second, 2, std::to_string(answers.scale->denominator));
+  }
+  return Give(JsonObject()
+                  .Text("scale", scale)
+                  .Flag("usable", answers.scale.has_value())
+                  .Text("km", answers.scaleKm)
+                  .Text("full", answers.fullSpeed)
+                  .Text("needed", answers.timeNeeded)
+                  .Text("hint", SpeedHintText(texts, answers))
+                  .Done());
+}
+
+// The copier's percentage from one scale to another. JSON: whether both
+// scales were read, and the percentage or the text of a fault.
+EMSCRIPTEN_KEEPALIVE const char* tx_rescale(const char* from, const char* to) {
+  const tarvenix::web::RescaleAnswers answers = tarvenix::web::RescaleOnPage(from, to);
+  return Give(JsonObject()
+                  .Flag("readable", answers.readable)
+                  .Text("percent", answers.error.empty() ? answers.percent : answers.error)
+                  .Done());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tx_export_data() { return Answer().data(); }

@@ -5,8 +5,8 @@
 #include "core/error.h"
 #include "core/extended.h"
 #include "core/input_lines.h"
+#include "notation/csv_field.h"
 #include "notation/line_conversion.h"
-#include "web/csv_decimal_comma.h"
 
 namespace tarvenix::web {
 
@@ -54,9 +54,15 @@ PageRunOutcome RunPage(const PageSettings& settings, std::string_view input) {
   return outcome;
 }
 
-void AppendCsvRows(const PageSettings& settings, std::string_view input, CsvKind kind, std::string& out) {
+notation::OutputFormat FormatOf(CsvKind kind) {
+  return kind == CsvKind::kComma ? notation::OutputFormat::kCsv : notation::OutputFormat::kCsvDecimalComma;
+}
+
+void AppendCsvRows(const PageSettings& settings, std::string_view input, CsvKind kind, bool emptyFraction,
+                   std::string& out) {
   const CalculationRun run(settings.from, settings.to, settings.numeratorText, settings.denominatorText);
-  const notation::LineConversion rows = PageConversion(settings, run, notation::OutputFormat::kCsv);
+  const notation::LineConversion rows = PageConversion(settings, run, FormatOf(kind));
+  const char separator = kind == CsvKind::kComma ? ',' : ';';
   std::vector<std::string_view> lines;
   SplitLineViews(input, lines);
   FpuScope scope;
@@ -67,14 +73,14 @@ void AppendCsvRows(const PageSettings& settings, std::string_view input, CsvKind
     } catch (const Error&) {
       return;
     }
-    out += kind == CsvKind::kComma ? row : WithDecimalComma(row);
+    if (emptyFraction) row.insert(row.size() - notation::kCsvRowEnd.size(), 1, separator);
+    out += row;
   }
 }
 
 std::string CsvHeaderRow(CsvKind kind, bool withFraction) {
-  const notation::OutputRules output{0, withFraction ? 2u : 0u, notation::OutputFormat::kCsv, false, false};
-  const std::string row = notation::ResultWriter(output, "", "").Header();
-  return kind == CsvKind::kComma ? row : WithDecimalComma(row);
+  const notation::OutputRules output{0, withFraction ? 2u : 0u, FormatOf(kind), false, false};
+  return notation::ResultWriter(output, "", "").Header();
 }
 
 }  // namespace tarvenix::web

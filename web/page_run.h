@@ -3,7 +3,7 @@
 // The page's Calculate: the header, then one result line per input line, a
 // plain number exactly as the window writes it, any other line in the
 // modeller's notation as the tool's --read-units does; and the same runs as
-// CSV rows.
+// CSV rows (comma-separated, or ";" with a decimal comma).
 
 #include <optional>
 #include <string>
@@ -32,8 +32,11 @@ PageRunOutcome RunPage(const PageSettings& settings, std::string_view input);
 enum class CsvKind { kComma, kDecimalComma };
 
 // Appends the CSV rows (without a header row) of the run's results, each
-// ending in CR LF; a fault ends them where it ended the run.
-void AppendCsvRows(const PageSettings& settings, std::string_view input, CsvKind kind, std::string& out);
+// ending in CR LF, as the window saves them; a fault ends them where it ended
+// the run. `emptyFraction` adds an empty fraction field to each row, for a
+// run without inch fractions in a table with a fraction column.
+void AppendCsvRows(const PageSettings& settings, std::string_view input, CsvKind kind, bool emptyFraction,
+                   std::string& out);
 
 // The CSV header row of that kind, with its CR LF; with the fraction column
 // when a run writes inch fractions.

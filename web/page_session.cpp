@@ -50,7 +50,9 @@ bool PageSession::Export(ExportKind kind, std::string& out, long& badLine) const
   const bool fractions =
       std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.settings.fraction != 0; });
   out.append(kByteOrderMark).append(CsvHeaderRow(csv, fractions));
-  for (const Run& run : runs_) AppendCsvRows(run.settings, run.input, csv, out);
+  for (const Run& run : runs_) {
+    AppendCsvRows(run.settings, run.input, csv, fractions && run.settings.fraction == 0, out);
+  }
   return true;
 }
 

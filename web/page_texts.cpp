@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "core/inch_fractions.h"
 #include "core/named_scales.h"
 #include "core/units.h"
 #include "lang/languages.h"
@@ -120,6 +121,63 @@ void AppendPageTexts(const LanguageTexts& texts, std::string& out) {
   AppendPlace("input-hint", "t", page.notation, out);
 }
 
+// The label of a question's field or answer, without its letter mark, and
+// the field's accessible name as the window's dialogs give it (no colon).
+void AppendLabelled(std::string_view element, std::string_view label, std::string& out) {
+  AppendPlace(std::string(element) + "-caption", "t", WithoutMenuLetter(label), out);
+  std::string name = WithoutMenuLetter(label);
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  AppendPlace(element, "a", name, out);
+}
+
+// The example after a hint's colon, as the window's fields show it.
+std::string_view Example(std::string_view hint) {
+  std::string_view example = hint.substr(hint.find(':') + 1);
+  while (!example.empty() && example.front() == ' ') example.remove_prefix(1);
+  return example;
+}
+
+// The scale questions: the window's two dialogs, and the page's rescale.
+void AppendQuestionTexts(const LanguageTexts& texts, std::string& out) {
+  const ScaleQuestionTexts& questions = texts.scaleQuestions;
+  const FindScaleTexts& find = questions.findScale;
+  const ScaleSpeedTexts& speed = questions.scaleSpeed;
+  const WebPageTexts& page = texts.webPage;
+  AppendPlace("questions-title", "t", page.scaleQuestions, out);
+  AppendPlace("find-scale-title", "t", find.title, out);
+  AppendPlace("find-scale-about", "t", questions.findScaleItem.hint, out);
+  AppendLabelled("find-full", find.full, out);
+  AppendLabelled("find-measured", find.measured, out);
+  AppendPlace("find-full", "p", Example(find.lengthHint), out);
+  AppendPlace("find-measured", "p", Example(find.lengthHint), out);
+  AppendPlace("find-hint", "t", find.lengthHint, out);
+  AppendLabelled("find-ratio", find.ratio, out);
+  AppendLabelled("find-nearest", find.nearest, out);
+  AppendLabelled("find-exact", find.exact, out);
+  AppendPlace("find-use-exact-caption", "t", WithoutMenuLetter(find.useExact), out);
+  AppendPlace("find-use-named-caption", "t", WithoutMenuLetter(find.useNamed), out);
+  AppendPlace("find-use", "t", WithoutMenuLetter(find.use), out);
+  AppendPlace("speed-title", "t", speed.title, out);
+  AppendPlace("speed-about", "t", questions.scaleSpeedItem.hint, out);
+  AppendLabelled("speed-distance", speed.distance, out);
+  AppendLabelled("speed-time", speed.time, out);
+  AppendLabelled("speed-full", speed.fullSpeed, out);
+  AppendLabelled("speed-wanted", speed.speed, out);
+  AppendLabelled("speed-needed", speed.timeNeeded, out);
+  AppendLabelled("speed-km", speed.scaleKm, out);
+  AppendPlace("speed-distance", "p", Example(speed.distanceHint), out);
+  AppendPlace("speed-time", "p", Example(speed.timeHint), out);
+  AppendPlace("speed-wanted", "p", Example(speed.speedHint), out);
+  AppendPlace("rescale-title", "t", page.rescale, out);
+  AppendPlace("rescale-about", "t", page.rescaleHint, out);
+  AppendLabelled("rescale-from", page.rescaleFrom, out);
+  AppendLabelled("rescale-to", page.rescaleTo, out);
+  AppendLabelled("rescale-percent", page.rescalePercent, out);
+  AppendPlace("rescale-from", "p", Example(page.scaleHint), out);
+  AppendPlace("rescale-to", "p", Example(page.scaleHint), out);
+  AppendPlace("rescale-hint", "t", page.scaleHint, out);
+}
+
 // The two letters of a language's code ("de" of "de_DE").
 std::string_view LanguageCode(const Language& language) {
   return std::string_view(language.texts->numberLocale).substr(0, 2);
@@ -184,12 +242,12 @@ void AppendScales(const LanguageTexts& texts, std::string& out) {
   out += ']';
 }
 
-// Off, then 1/2 to 1/256 of an inch.
+// Off, then the fractions of an inch the window offers.
 void AppendFractions(const LanguageTexts& texts, std::string& out) {
   out += "\"fractions\":[[\"0\",";
   AppendJsonString(texts.webPage.fractionsOff, out);
   out += ']';
-  for (unsigned d = 2; d <= 256; d *= 2) {
+  for (const unsigned d : kInchFractionDenominators) {
     out += ",[\"" + std::to_string(d) + "\",\"1/" + std::to_string(d) + "\"]";
   }
   out += ']';
@@ -213,6 +271,7 @@ std::string PageTextsJson(LanguageIndex language) {
   out += ",\"set\":[";
   AppendEntries(texts, out);
   AppendPageTexts(texts, out);
+  AppendQuestionTexts(texts, out);
   out += "],";
   AppendLanguages(out);
   out += ',';

@@ -137,7 +137,10 @@ constexpr LanguageTexts kEnglishTexts = {
         },
     .webPage = {"Named scale", "Choose a scale", "Inch fractions", "Off", "Copy results", "Download CSV",
                 "Download CSV, decimal comma", "One length per line: 5000, 12,5, 120 m, 5' 6 1/2\", Coach: 66 ft",
-                "Line %1 holds a character a Windows-1250 text file cannot hold: download the results as CSV."},
+                "Line %1 holds a character a Windows-1250 text file cannot hold: download the results as CSV.",
+                "Scale questions", "Rescale a plan",
+                "The copier's percentage that turns a plan drawn in one scale into another scale",
+                "&From scale:", "&To scale:", "Copier setting:", "Write a scale: 1:48, 1/87, H0, 1:20.3"},
 };
 
 }  // namespace tarvenix

@@ -143,7 +143,11 @@ constexpr LanguageTexts kGermanTexts = {
                 "CSV mit Dezimalkomma herunterladen",
                 "Eine Länge pro Zeile: 5000, 12,5, 120 m, 5' 6 1/2\", Wagen: 66 ft",
                 "Zeile %1 enthält ein Zeichen, das eine Windows-1250-Textdatei nicht aufnehmen kann: Ergebnisse als "
-                "CSV herunterladen."},
+                "CSV herunterladen.",
+                "Maßstabsfragen", "Plan umrechnen",
+                "Die Vergrößerung am Kopierer, die einen Plan von einem Maßstab in einen anderen bringt",
+                "&Von Maßstab:", "&Auf Maßstab:", "Einstellung am Kopierer:",
+                "Einen Maßstab schreiben: 1:48, 1/87, H0, 1:20.3"},
 };
 
 }  // namespace tarvenix

@@ -140,7 +140,10 @@ constexpr LanguageTexts kPolishTexts = {
     .webPage = {"Skala nazwana", "Wybierz skalę", "Ułamki cala", "Wyłączone", "Kopiuj wyniki", "Pobierz CSV",
                 "Pobierz CSV z przecinkiem dziesiętnym",
                 "Jedna długość w wierszu: 5000, 12,5, 120 m, 5' 6 1/2\", Wagon: 66 ft",
-                "Wiersz %1 zawiera znak, którego plik tekstowy Windows-1250 nie pomieści: pobierz wyniki jako CSV."},
+                "Wiersz %1 zawiera znak, którego plik tekstowy Windows-1250 nie pomieści: pobierz wyniki jako CSV.",
+                "Pytania o skalę", "Przeskaluj plan",
+                "Powiększenie na kopiarce, które przenosi plan z jednej skali na inną",
+                "&Ze skali:", "&Na skalę:", "Ustawienie kopiarki:", "Wpisz skalę: 1:48, 1/87, H0, 1:20.3"},
 };
 
 }  // namespace tarvenix

@@ -177,8 +177,10 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     ExpectPlaceholders(notation.notInCodePage, 2, name + " line not in the code page");
     // 17: the web page's own texts.
     const WebPageTexts& page = texts.webPage;
-    for (const std::string_view text : {page.namedScale, page.chooseScale, page.fractions, page.fractionsOff, page.copy,
-                                        page.csv, page.csvDecimalComma, page.notation}) {
+    for (const std::string_view text :
+         {page.namedScale, page.chooseScale, page.fractions, page.fractionsOff, page.copy, page.csv,
+          page.csvDecimalComma, page.notation, page.scaleQuestions, page.rescale, page.rescaleHint, page.rescaleFrom,
+          page.rescaleTo, page.rescalePercent, page.scaleHint}) {
       ExpectText(text, name + " web page");
     }
     ExpectPlaceholders(page.notInCodePage, 1, name + " web page's line not in the code page");

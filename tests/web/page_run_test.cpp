@@ -12,7 +12,6 @@
 
 #include "core/calculation_run.h"
 #include "core/units.h"
-#include "web/csv_decimal_comma.h"
 #include "web/page_session.h"
 #include "web/windows_1250.h"
 
@@ -95,18 +94,30 @@ TEST(Windows1250, EncodesWhatTheCodePageHoldsAndRefusesTheRest) {
   for (const auto& c : cases) EXPECT_EQ(tarvenix::web::ToWindows1250(c.utf8), c.bytes) << c.utf8;
 }
 
-TEST(CsvDecimalComma, SemicolonsAndACommaInTheResultOnly) {
-  const struct {
-    std::string row;
-    std::string expected;
-  } cases[] = {
-      {"1 / 72,Hull length,120,m,1666.667,mm\r\n", "1 / 72;Hull length;120;m;1666,667;mm\r\n"},
-      {"1 / 72,\"Rail, \"\"port\"\"\",1/16,in,0.022,mm,0 in\r\n",
-       "1 / 72;\"Rail, \"\"port\"\"\";1/16;in;0,022;mm;0 in\r\n"},
-      {"1 / 50,a;b,12.5,mm,0.250,mm\r\n", "1 / 50;\"a;b\";12.5;mm;0,250;mm\r\n"},
-      {"ratio,label,input,input unit,result,result unit\r\n", "ratio;label;input;input unit;result;result unit\r\n"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(tarvenix::web::WithDecimalComma(c.row), c.expected) << c.row;
+// The page's CSV is the window's saved CSV: fields quoted where they hold the
+// separator, a comma, a double quote or a line end; with ";" a decimal comma
+// in the result only; a run without inch fractions has an empty fraction
+// field when another run has them.
+TEST(PageSession, CsvAsTheWindowSavesIt) {
+  PageSession session;
+  EXPECT_EQ(session.Calculate(Settings("m", "mm", "1", "72"), "Hull length: 120\na;b: 12,5\n"), "");
+  EXPECT_EQ(session.Calculate(Settings("in", "in", "1", "2", 64), "Rail \"port\": 1/16\n3 1/2\n"), "");
+  std::string file;
+  long bad = 0;
+  ASSERT_TRUE(session.Export(tarvenix::web::ExportKind::kCsv, file, bad));
+  EXPECT_EQ(file,
+            "\xEF\xBB\xBFratio,label,input,input unit,result,result unit,fraction\r\n"
+            "1 / 72,Hull length,120,m,1666.667,mm,\r\n"
+            "1 / 72,a;b,\"12,5\",m,173.611,mm,\r\n"
+            "1 / 2,\"Rail \"\"port\"\"\",1/16,in,0.031,in,1/32 in\r\n"
+            "1 / 2,,3 1/2,in,1.750,in,1 3/4 in\r\n");
+  ASSERT_TRUE(session.Export(tarvenix::web::ExportKind::kCsvDecimalComma, file, bad));
+  EXPECT_EQ(file,
+            "\xEF\xBB\xBFratio;label;input;input unit;result;result unit;fraction\r\n"
+            "1 / 72;Hull length;120;m;1666,667;mm;\r\n"
+            "1 / 72;\"a;b\";\"12,5\";m;173,611;mm;\r\n"
+            "1 / 2;\"Rail \"\"port\"\"\";1/16;in;0,031;in;1/32 in\r\n"
+            "1 / 2;;3 1/2;in;1,750;in;1 3/4 in\r\n");
 }
 
 TEST(PageSession, ResultsAccumulateAndExportAsTextAndCsv) {
@@ -128,7 +139,7 @@ TEST(PageSession, ResultsAccumulateAndExportAsTextAndCsv) {
   ASSERT_TRUE(session.Export(tarvenix::web::ExportKind::kCsvDecimalComma, file, bad));
   EXPECT_EQ(file,
             "\xEF\xBB\xBFratio;label;input;input unit;result;result unit\r\n"
-            "1 / 50;Żuraw;250;mm;0,500;cm\r\n1 / 50;;12,5;mm;0,025;cm\r\n");
+            "1 / 50;Żuraw;250;mm;0,500;cm\r\n1 / 50;;\"12,5\";mm;0,025;cm\r\n");
   session.Calculate(Settings("mm", "mm", "1", "1"), "Ø: 5\n");
   EXPECT_FALSE(session.Export(tarvenix::web::ExportKind::kText, file, bad));
   EXPECT_EQ(bad, 6);

@@ -4,6 +4,8 @@
 user drives it: values and modeller lines typed with the keyboard, named
 scales picked, Reverse, Calculate by button and by Ctrl+Enter, the results
 list read back and compared with tarvenix-calc's lines for the same input;
+the scale questions (find the scale and use it, scale speed, rescale) typed
+into and their answers compared with tarvenix-calc's answers;
 a floating-point fault; the text download in Windows-1250 with CR LF, the
 CSV with a decimal comma and the printout (the results alone, one-inch
 margins); the language menu and the browser's language; the settings in the address; a
@@ -14,6 +16,7 @@ Usage: page_test.py SITE-FOLDER TARVENIX-CALC AXE-MIN-JS SCREENSHOT-FOLDER
 """
 
 import base64
+import csv as csv_module
 import os
 import socket
 import subprocess
@@ -119,10 +122,14 @@ def run_axe(browser, axe, what):
     check(not found, "axe-core finds no violation (%s)" % what)
 
 
-def screenshot(browser, width, height, path):
+def screenshot(browser, width, height, path, show=None):
+    """A screenshot at that size; `show`: the id of the part scrolled to the top."""
     browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                             {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
     time.sleep(0.3)
+    browser.execute_script("window.scrollTo(0, 0)" if show is None else
+                           "document.getElementById(arguments[0]).scrollIntoView()", show)
+    time.sleep(0.1)
     scroll_width = browser.execute_script("return document.documentElement.scrollWidth")
     check(scroll_width <= width, "at %d px nothing is wider than the screen (%d)" % (width, scroll_width))
     browser.save_screenshot(str(path))
@@ -207,6 +214,101 @@ def calculations(browser, calc):
     check(by_name(browser, "Scale denominator").get_attribute("value") == "1", "an empty scale field left becomes 1")
 
 
+def tool_answer(calc, *args):
+    """tarvenix-calc's answer line to a scale question."""
+    done = subprocess.run([calc, *args], capture_output=True, text=True, check=False)
+    return done.stdout.strip()
+
+
+def answer(browser, name):
+    return by_name(browser, name).get_attribute("value")
+
+
+def open_question(browser, summary_id):
+    """Opens a scale question with the keyboard: its summary, then Enter."""
+    summary = browser.find_element(By.ID, summary_id)
+    if summary.find_element(By.XPATH, "..").get_attribute("open") is None:
+        browser.execute_script("arguments[0].focus()", summary)
+        summary.send_keys(Keys.ENTER)
+    check(summary.find_element(By.XPATH, "..").get_attribute("open") is not None,
+          "Enter on %r opens its question" % summary.text)
+
+
+def scale_questions(browser, calc):
+    """The three scale questions, typed into and read back, against
+    tarvenix-calc's answers to the same questions."""
+    open_question(browser, "find-scale-title")
+    for full, measured in (("6655 mm", "92.5 mm"), ("66 ft", "9.1 in"), ("12 m", "3 in"), ("1 m", "3 mm"),
+                           ("5' 6\"", "0.75 in")):
+        type_into(by_name(browser, "Full-size length"), full)
+        type_into(by_name(browser, "Measured on the plan"), measured)
+        tool = tool_answer(calc, "--find-scale", full, measured)
+        ratio, rest = tool.split(", nearest ", 1)
+        named, rest = rest.rsplit(", exact ", 1)
+        named, difference = named.rsplit(", ", 1)
+        page = (answer(browser, "Scale"), answer(browser, "Nearest named scale"), answer(browser, "Exact ratio"))
+        check(page == (ratio, "%s, difference %s" % (named, difference), rest),
+              "Find the scale, %s measured %s: %r as tarvenix-calc's %r" % (full, measured, page, tool))
+    check(not browser.find_element(By.ID, "find-hint").is_displayed(), "read lengths hide the hint")
+    # Use: the exact ratio, then (by the keyboard's arrow) the named scale.
+    type_into(by_name(browser, "Full-size length"), "6655 mm")
+    type_into(by_name(browser, "Measured on the plan"), "92.5 mm")
+    by_name(browser, "Use").click()
+    check((by_name(browser, "Scale numerator").get_attribute("value"),
+           by_name(browser, "Scale denominator").get_attribute("value")) == ("37", "2662"),
+          "Use writes the exact ratio 37 / 2662 into the scale fields")
+    browser.find_element(By.ID, "find-use-exact").send_keys(Keys.ARROW_DOWN)
+    check(browser.find_element(By.ID, "find-use-named").is_selected(), "the arrow key chooses the named scale")
+    by_name(browser, "Use").send_keys(Keys.ENTER)
+    check((by_name(browser, "Scale numerator").get_attribute("value"),
+           by_name(browser, "Scale denominator").get_attribute("value")) == ("1", "72") and
+          "d=72" in browser.current_url, "Use writes the named scale 1 / 72 into the scale fields and the address")
+    type_into(by_name(browser, "Measured on the plan"), "92.5")
+    check(browser.find_element(By.ID, "find-hint").is_displayed() and answer(browser, "Scale") == "" and
+          not by_name(browser, "Use").is_enabled(), "a length without its unit: the hint, no answer, no Use")
+    type_into(by_name(browser, "Measured on the plan"), "92.5 mm")
+
+    # Scale speed at the scale fields' H0.
+    pick(browser, "Named scale", "h0")
+    open_question(browser, "speed-title")
+    check(browser.find_element(By.ID, "speed-scale").text == "Scale from the scale fields: 1 / 87",
+          "Scale speed takes the scale fields' 1 / 87")
+    for distance, time, speed in (("3 m", "6 s", "80 km/h"), ("10 ft", "1.5 min", "50 mph"), ("2.5 m", "0.1 h", "88 ft/s")):
+        type_into(by_name(browser, "Distance on the model"), distance)
+        type_into(by_name(browser, "Time taken"), time)
+        type_into(by_name(browser, "Or run at full-size speed"), speed)
+        page = (answer(browser, "Full-size speed"), answer(browser, "Time over the distance"))
+        tool = (tool_answer(calc, "--speed", "-s", "1/87", distance, time),
+                tool_answer(calc, "--time-for", speed, "-s", "1/87", distance))
+        check(page == tool, "Scale speed, %s in %s, at %s: %r as tarvenix-calc's %r" % (distance, time, speed, page, tool))
+    km = tool_answer(calc, "--scale-distance", "-s", "1/87", "1 km").split(", ")[0]
+    mile = tool_answer(calc, "--scale-distance", "-s", "1/87", "1 mi").split(", ")[1]
+    check(answer(browser, "A scale kilometre and a scale mile") == "1 km = %s, 1 mi = %s" % (km, mile),
+          "the scale kilometre and mile as tarvenix-calc --scale-distance gives them (%r)" %
+          answer(browser, "A scale kilometre and a scale mile"))
+    type_into(by_name(browser, "Time taken"), "6")
+    check(browser.find_element(By.ID, "speed-hint").text == "Write the time with its unit: 6 s, 1.5 min" and
+          answer(browser, "Full-size speed") == "", "a time without its unit: the time's hint, no speed")
+    # Another scale in the fields changes the answers at once.
+    type_into(by_name(browser, "Scale denominator"), "160")
+    type_into(by_name(browser, "Time taken"), "6 s")
+    check(answer(browser, "Full-size speed") == tool_answer(calc, "--speed", "-s", "1/160", "2.5 m", "6 s"),
+          "a scale typed into the fields is the speed's scale")
+
+    # Rescale: the copier's percentage.
+    open_question(browser, "rescale-title")
+    for from_scale, to_scale in (("1:48", "1:20.3"), ("H0", "OO"), ("1/72", "1/48"), ("1:87", "1:87")):
+        type_into(by_name(browser, "From scale"), from_scale)
+        type_into(by_name(browser, "To scale"), to_scale)
+        page = answer(browser, "Copier setting")
+        tool = tool_answer(calc, "--rescale", from_scale, to_scale)
+        check(page == tool, "Rescale %s to %s: %r as tarvenix-calc's %r" % (from_scale, to_scale, page, tool))
+    type_into(by_name(browser, "To scale"), "1:")
+    check(browser.find_element(By.ID, "rescale-hint").is_displayed() and answer(browser, "Copier setting") == "",
+          "an unreadable scale: the hint, no percentage")
+    type_into(by_name(browser, "To scale"), "1:20.3")
+
+
 def downloads(browser, folder):
     browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
     by_name(browser, "Clear").click()
@@ -229,8 +331,11 @@ def downloads(browser, folder):
         if csv.exists() and csv.stat().st_size > 0:
             break
         time.sleep(0.1)
-    check(csv.exists() and csv.read_bytes().decode("utf-8-sig").splitlines()[1:] ==
-          ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;12,5;mm;0,025;cm"], "CSV with a decimal comma")
+    rows = csv.read_bytes().decode("utf-8-sig").splitlines()[1:] if csv.exists() else []
+    check(rows == ["1 / 50;Żuraw;250;mm;0,500;cm", "1 / 50;;\"12,5\";mm;0,025;cm"] and
+          list(csv_module.reader(rows, delimiter=";")) == [["1 / 50", "Żuraw", "250", "mm", "0,500", "cm"],
+                                                           ["1 / 50", "", "12,5", "mm", "0,025", "cm"]],
+          "CSV with a decimal comma, as the window saves it (%r)" % rows)
 
 
 def copied(browser, base):
@@ -273,6 +378,10 @@ def languages(browser, base, shots):
     screenshot(browser, 360, 780, Path(shots) / "web-360-pl.png")
     check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")
     check(by_name(browser, "Przelicz").tag_name == "button", "Polski: the Calculate button is \"Przelicz\"")
+    check(browser.find_element(By.ID, "find-scale-title").text == "Ustal skalę" and
+          by_name(browser, "Wymiar rzeczywisty").get_attribute("id") == "find-full" and
+          browser.find_element(By.ID, "find-nearest").get_attribute("value").endswith(", różnica -0.075 %"),
+          "Polski: the scale questions in Polish, their answers kept")
     check("lang=pl" in browser.current_url, "the language is in the address")
     browser.get(browser.current_url)
     wait_ready(browser)
@@ -312,6 +421,7 @@ def main():
                 by_name(browser, name)
             check(True, "every control found by the window's accessible name")
             calculations(browser, calc)
+            scale_questions(browser, calc)
             downloads(browser, scratch)
             copied(browser, base)
             printed(browser, scratch)
@@ -320,9 +430,12 @@ def main():
                                     {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
             run_axe(browser, axe, "dark")
             screenshot(browser, 360, 780, Path(shots) / "web-360-dark.png")
+            screenshot(browser, 360, 780, Path(shots) / "web-360-questions-dark.png", "scale-questions")
             browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
             screenshot(browser, 360, 780, Path(shots) / "web-360.png")
             screenshot(browser, 1280, 800, Path(shots) / "web-1280.png")
+            screenshot(browser, 360, 780, Path(shots) / "web-360-questions.png", "scale-questions")
+            screenshot(browser, 1280, 800, Path(shots) / "web-1280-questions.png", "scale-questions")
             languages(browser, base, shots)
 
             # Offline: the service worker holds every file.

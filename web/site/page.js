@@ -5,6 +5,18 @@
 'use strict';
 
 var Module = {
+  // The program compiled as index.html started it (streaming, while the page
+  // was read), else fetched and compiled now.
+  instantiateWasm: function (imports, receive) {
+    var compiling = window.tarvenixCompiling || Promise.reject(new Error('no streaming compile'));
+    compiling.catch(function () {
+      return fetch('tarvenix.wasm').then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    }).then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    });
+    return {};
+  },
   onRuntimeInitialized: function () { Page.start(); }
 };
 
@@ -77,6 +89,7 @@ var Page = (function () {
       if (entry[0] === 't') element.textContent = entry[2];
       else if (entry[0] === 'a') element.setAttribute('aria-label', entry[2]);
       else if (entry[0] === 'h') element.title = entry[2];
+      else if (entry[0] === 'p') element.placeholder = entry[2];
       else if (entry[0] === 'v' && reset) element.value = entry[2];
     });
     var units = texts.units.map(function (unit) { return [unit[0], unit[0], unit[1]]; });
@@ -109,6 +122,56 @@ var Page = (function () {
     put('numerator', query.get('n'), true);
     put('denominator', query.get('d'), true);
     put('fraction', query.get('frac'));
+  }
+
+  // The scale questions: each answer follows every key, as in the window's
+  // dialogs.
+  var found = null;
+  function value(id) { return byId(id).value; }
+  function askFindScale() {
+    found = JSON.parse(text('tx_find_scale', language, value('find-full'), value('find-measured')));
+    byId('find-ratio').value = found.ratio;
+    byId('find-nearest').value = found.nearest;
+    byId('find-exact').value = found.exact;
+    byId('find-hint').hidden = found.readable;
+    byId('find-use-exact').disabled = !found.exactRatio;
+    if (!found.exactRatio && found.namedRatio) byId('find-use-named').checked = true;
+    byId('find-use').disabled = !found.namedRatio;
+  }
+  // Use: the exact ratio or the named scale's into the scale fields.
+  function useFoundScale() {
+    var exact = byId('find-use-exact').checked && found.exactRatio;
+    var chosen = exact ? found.exactRatio : found.namedRatio;
+    if (!chosen) return;
+    byId('numerator').value = chosen[0];
+    byId('denominator').value = chosen[1];
+    byId('named-scale').value = exact ? '' : found.namedWord;
+    if (byId('named-scale').selectedIndex < 0) byId('named-scale').value = '';
+    scaleChanged();
+  }
+  function askScaleSpeed() {
+    var answer = JSON.parse(text('tx_scale_speed', language, value('numerator'), value('denominator'),
+      value('speed-distance'), value('speed-time'), value('speed-wanted')));
+    byId('speed-scale').textContent = answer.scale;
+    ['speed-distance', 'speed-time', 'speed-wanted'].forEach(function (id) { byId(id).disabled = !answer.usable; });
+    byId('speed-km').value = answer.km;
+    byId('speed-full').value = answer.full;
+    byId('speed-needed').value = answer.needed;
+    byId('speed-hint').textContent = answer.hint;
+  }
+  function askRescale() {
+    var answer = JSON.parse(text('tx_rescale', value('rescale-from'), value('rescale-to')));
+    byId('rescale-percent').value = answer.percent;
+    byId('rescale-hint').hidden = answer.readable;
+  }
+  function askAll() {
+    askFindScale();
+    askScaleSpeed();
+    askRescale();
+  }
+  function scaleChanged() {
+    saveAddress();
+    askScaleSpeed();
   }
 
   function show(results, error) {
@@ -173,8 +236,9 @@ var Page = (function () {
     // Leaving the field, as the window's exit rule.
     field.addEventListener('blur', function () {
       field.value = text('tx_scale_field', field.value, 1);
-      saveAddress();
+      scaleChanged();
     });
+    field.addEventListener('input', askScaleSpeed);
   }
 
   function wire() {
@@ -196,7 +260,7 @@ var Page = (function () {
       var numerator = byId('numerator').value;
       byId('numerator').value = byId('denominator').value;
       byId('denominator').value = numerator;
-      saveAddress();
+      scaleChanged();
     });
     byId('named-scale').addEventListener('change', function () {
       var word = byId('named-scale').value;
@@ -205,16 +269,23 @@ var Page = (function () {
         byId('numerator').value = scale[3];
         byId('denominator').value = scale[4];
       });
-      saveAddress();
+      scaleChanged();
     });
     byId('language').addEventListener('change', function () {
       language = Number(byId('language').value);
       applyLanguage(true);
       saveAddress();
+      askAll();
     });
     ['input-unit', 'output-unit', 'fraction'].forEach(function (id) { byId(id).addEventListener('change', saveAddress); });
     scaleField(byId('numerator'));
     scaleField(byId('denominator'));
+    ['find-full', 'find-measured'].forEach(function (id) { byId(id).addEventListener('input', askFindScale); });
+    ['speed-distance', 'speed-time', 'speed-wanted'].forEach(function (id) {
+      byId(id).addEventListener('input', askScaleSpeed);
+    });
+    ['rescale-from', 'rescale-to'].forEach(function (id) { byId(id).addEventListener('input', askRescale); });
+    byId('find-use').addEventListener('click', useFoundScale);
     // Calculate from anywhere: Ctrl+Enter, and F9 as in the window.
     document.addEventListener('keydown', function (event) {
       if ((event.key === 'Enter' && (event.ctrlKey || event.metaKey)) || event.key === 'F9') {
@@ -231,13 +302,16 @@ var Page = (function () {
     applyLanguage(true);
     loadAddress(query);
     wire();
+    askAll();
     byId('calculate').disabled = false;
     document.body.dataset.ready = 'yes';
     if (window.performance && performance.mark) performance.mark('tarvenix-ready');
+    // The offline copy is made once the page can calculate, so its fetching
+    // does not delay the start.
+    if ('serviceWorker' in navigator) {
+      setTimeout(function () { navigator.serviceWorker.register('service-worker.js'); }, 0);
+    }
   }
 
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () { navigator.serviceWorker.register('service-worker.js'); });
-  }
   return {start: start};
 })();
