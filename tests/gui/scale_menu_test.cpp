@@ -240,9 +240,9 @@ TEST_F(ScaleMenuTest, GermanAndPolishShowTheirOwnNamesAndDecimalCommas) {
   }
 }
 
-// A screen reader hears the name and the ratio, without the "&" of the menu
-// letter: Qt's description of a menu entry leaves the "&" out and keeps the
-// blank (a tab) between them.
+// A screen reader hears the name and the ratio with a blank between them,
+// without the "&" of the menu letter or the tab that lines the ratios up, and
+// can press the entry.
 TEST_F(ScaleMenuTest, ScreenReadersHearNameAndRatio) {
   for (const Language& language : Languages) {
     form->selectLanguage(language.index);
@@ -254,12 +254,23 @@ TEST_F(ScaleMenuTest, ScreenReadersHearNameAndRatio) {
         QAccessibleInterface* entry = menu->child(i);
         ASSERT_NE(entry, nullptr);
         const QAction& item = *FamilyMenu(family)->actions().at(i);
-        const QString heard = entry->text(QAccessible::Name);
-        EXPECT_FALSE(heard.contains(u'&')) << language.name << ": " << heard.toStdString();
-        EXPECT_EQ(heard.simplified(), ShownName(item) + u' ' + ShownRatio(item)) << language.name;
+        EXPECT_EQ(entry->text(QAccessible::Name), ShownName(item) + u' ' + ShownRatio(item)) << language.name;
+        EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+        EXPECT_EQ(entry->text(QAccessible::Description), HintOf(item));
+        EXPECT_EQ(entry->parent()->object(), FamilyMenu(family));
+        EXPECT_EQ(menu->indexOfChild(entry), i);
       }
     }
   }
+  form->selectLanguage(kGerman);
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(FamilyMenu(ScaleFamily::kRailway));
+  QAccessibleInterface* gauge1 =
+      menu->child(static_cast<int>(FamilyMenu(ScaleFamily::kRailway)->actions().indexOf(ScaleItem(Row("Gauge 1")))));
+  EXPECT_EQ(gauge1->text(QAccessible::Name), "Spur 1 1:32");
+  ASSERT_NE(gauge1->actionInterface(), nullptr);
+  gauge1->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(Numerator()->text(), "1");
+  EXPECT_EQ(Denominator()->text(), "32");
 }
 
 }  // namespace
