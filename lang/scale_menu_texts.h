@@ -4,7 +4,7 @@
 // family submenus, the Reverse entry and their hints, the hint of a named
 // scale's entry, and each named scale's name with its menu letter. An entry
 // shows the name, a tab and the ratio written with the language's decimal
-// sign ("Spur &0 (Europa)\t1:45", "&OO\t1:76.2", "&00\t1:76,2"): Qt's menus
+// sign ("Spur 0 (&Europa)\t1:45", "&OO\t1:76.2", "Spur &00\t1:76,2"): Qt's menus
 // show what follows a tab as a column of its own, so the ratios line up.
 
 #include <QString>
