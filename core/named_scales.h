@@ -7,6 +7,7 @@
 // calculation as a typed one.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,8 +28,12 @@ struct NamedScale {
   std::array<std::string_view, 4> aliases;  // other names a user may write; unused places empty
 };
 
+// How many rows the table in named_scales.cpp has (it checks it), so that
+// tables with a row for each named scale can be fixed arrays.
+inline constexpr std::size_t kNamedScaleCount = 30;
+
 // Railway scales from the smallest to the largest, then the kits and figures;
-// as many as the table in named_scales.cpp has rows.
+// kNamedScaleCount of them.
 extern constinit const std::span<const NamedScale> NamedScales;
 
 // The form in which names compare: letters in lower case, and blanks,

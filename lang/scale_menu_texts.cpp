@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/scale_menu_texts.h"
 
+#include <QLocale>
+
 #include "lang/languages.h"
 #include "widgets/component_lookup.h"
 #include "widgets/component_properties.h"
@@ -8,8 +10,6 @@
 namespace tarvenix {
 
 namespace {
-
-constexpr char kBetweenNameAndRatio[] = "   ";
 
 void SetTexts(QObject* component, const QString& caption, const QString& hint) {
   if (component == nullptr) return;
@@ -25,10 +25,24 @@ void SetTexts(QObject* component, const ScaleMenuText& text) {
 
 QString ScaleItemName(std::size_t row) { return QStringLiteral("ScaleItem%1").arg(row + 1); }
 
-QString ScaleItemCaption(const NamedScale& scale) {
-  const QString name = QString::fromUtf8(scale.name);
-  if (scale.name == scale.ratio) return name;
-  return name + QLatin1String(kBetweenNameAndRatio) + QString::fromUtf8(scale.ratio);
+const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale) {
+  for (const ScaleEntryText& entry : texts.scales) {
+    if (!entry.scale.empty() && NamedScaleByName(entry.scale) == &scale) return &entry;
+  }
+  return nullptr;
+}
+
+QString ScaleRatioText(const NamedScale& scale, LanguageIndex language) {
+  const QLocale locale(QString::fromLatin1(TextsOf(language).numberLocale));
+  return QString::fromUtf8(scale.ratio).replace(u'.', locale.decimalPoint());
+}
+
+QString ScaleItemCaption(const NamedScale& scale, LanguageIndex language) {
+  const ScaleEntryText* entry = ScaleEntryOf(TextsOf(language).scaleMenu, scale);
+  // A language without a row for the scale (LanguageTextsTest fails on it)
+  // shows the scale's own name.
+  const std::string_view name = entry != nullptr && !entry->name.empty() ? entry->name : scale.name;
+  return QString::fromUtf8(name) + u'\t' + ScaleRatioText(scale, language);
 }
 
 void ApplyScaleMenuTexts(const ComponentIndex& components, LanguageIndex language) {
@@ -41,7 +55,7 @@ void ApplyScaleMenuTexts(const ComponentIndex& components, LanguageIndex languag
   const QString scaleHint = QString::fromUtf8(texts.scaleHint);
   for (std::size_t row = 0; row < NamedScales.size(); ++row) {
     const NamedScale& scale = NamedScales[row];
-    SetTexts(components.find(ScaleItemName(row)), ScaleItemCaption(scale),
+    SetTexts(components.find(ScaleItemName(row)), ScaleItemCaption(scale, language),
              scaleHint.arg(scale.numerator).arg(scale.denominator));
   }
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the Scale menu in each language: its title, its two
-// family submenus, the Reverse entry and their hints, and the hint of a
-// named scale's entry. The entries of the named scales show the scale's name
-// and ratio, which are the same in every language.
+// family submenus, the Reverse entry and their hints, the hint of a named
+// scale's entry, and each named scale's name with its menu letter. An entry
+// shows the name, a tab and the ratio written with the language's decimal
+// sign ("Spur 0 (&Europa)\t1:45", "&OO\t1:76.2", "Spur &00\t1:76,2"): Qt's menus
+// show what follows a tab as a column of its own, so the ratios line up.
 
 #include <QString>
 #include <array>
@@ -24,21 +26,39 @@ using component_name::kScaleMenu;
 // The object name of the entry of NamedScales[row]: "ScaleItem1" for row 0.
 QString ScaleItemName(std::size_t row);
 
-// The caption of a named scale's entry: its name and ratio, "H0   1:87";
-// a kit scale named by its ratio shows it once, "1:72".
-QString ScaleItemCaption(const NamedScale& scale);
+// The caption of a named scale's entry in `language`: the language's name
+// for it, a tab and its ratio with the language's decimal sign,
+// "Spur &N (Japan)\t1:150", "H0 (&3,5 mm/Fuß)\t1:87,086". A kit scale, named
+// by its ratio, shows a letter of its own before it: "&H\t1:72".
+QString ScaleItemCaption(const NamedScale& scale, LanguageIndex language);
+
+// The ratio as `language` writes it, "1:76,2" with a decimal comma.
+QString ScaleRatioText(const NamedScale& scale, LanguageIndex language);
 
 struct ScaleMenuText {
   std::string_view caption;  // UTF-8; "&" marks the menu letter
   std::string_view hint;     // UTF-8; empty: none
 };
 
+// One named scale as a language shows it in the menu.
+struct ScaleEntryText {
+  std::string_view scale;  // the scale's name in NamedScales: "N (Japan)", "1:72"
+  std::string_view name;   // UTF-8, "&" before the menu letter: "Spur N (&Japan)"; a kit scale's letter: "&H"
+};
+
+// A row for every named scale, found by the scale's name (the order is free).
+using ScaleEntryTexts = std::array<ScaleEntryText, kNamedScaleCount>;
+
 struct ScaleMenuTexts {
   ScaleMenuText title;
   std::array<ScaleMenuText, 2> families;  // indexed by ScaleFamily
   ScaleMenuText reverse;
   std::string_view scaleHint;  // "%1" and "%2": the numerator and the denominator
+  ScaleEntryTexts scales;
 };
+
+// The row of `texts` for `scale`, or nullptr when it has none.
+const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale);
 
 // Gives the Scale menu its texts in `language`, finding its components in
 // `components` (an index of the window). Components the window does not have

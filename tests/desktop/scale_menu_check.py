@@ -88,9 +88,11 @@ def main():
             a.main_window(app)), "main window in English")
         a.Atspi.Accessible.clear_cache(app)
 
-        for name in ["H0   1:87", "OO   1:76.2", "N (Japan)   1:150", "1:72", "Reverse the ratio"]:
+        # Name and ratio with a blank between them, without the "&" of the
+        # menu letter or the tab that lines the ratios up in the menu.
+        for name in ["H0 1:87", "OO 1:76.2", "N (Japan) 1:150", "H 1:72", "Reverse the ratio"]:
             check(a.find(frame, R.MENU_ITEM, name) is not None, f"no menu entry named {name!r}")
-        a.press(a.find(frame, R.MENU_ITEM, "H0   1:87"))
+        a.press(a.find(frame, R.MENU_ITEM, "H0 1:87"))
         wait_until(lambda: fields(frame) == ("1", "87"), "the scale fields set to 1 / 87 by H0")
         a.press(a.find(frame, R.MENU_ITEM, "Reverse the ratio"))
         wait_until(lambda: fields(frame) == ("87", "1"), "the scale fields swapped to 87 / 1")

@@ -19,6 +19,7 @@
 #include "lang/copied_lines_text.h"
 #include "lang/languages.h"
 #include "lang/notation_texts.h"
+#include "lang/scale_menu_texts.h"
 #include "lang/scale_question_texts.h"
 #include "lang/translation_table.h"
 #include "widgets/component_names.h"
@@ -138,6 +139,16 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     for (const ScaleMenuText& family : texts.scaleMenu.families) ExpectText(family.caption, name + " scale family");
     ExpectText(texts.scaleMenu.reverse.caption, name + " Reverse entry");
     ExpectPlaceholders(texts.scaleMenu.scaleHint, 2, name + " scale hint");
+    for (const NamedScale& scale : NamedScales) {
+      const ScaleEntryText* entry = ScaleEntryOf(texts.scaleMenu, scale);
+      const std::string where = name + " Scale menu entry of " + std::string(scale.name);
+      ASSERT_NE(entry, nullptr) << where << ": add its row to the language's scaleMenu.scales";
+      ExpectText(entry->name, where);
+    }
+    for (const ScaleEntryText& entry : texts.scaleMenu.scales) {
+      EXPECT_NE(NamedScaleByName(entry.scale), nullptr)
+          << name << ": a Scale menu row for no named scale, \"" << entry.scale << '"';
+    }
     // 11: the copied-lines note: a form with the number for every count.
     ASSERT_NE(texts.copiedLines.rule, nullptr) << name;
     for (std::uint64_t count = 0; count <= 1000; ++count) {

@@ -5,7 +5,9 @@
 // the about box's link) is a link with a press action, and a drop-down list
 // is called by its accessible name (Qt's own description on Linux calls a
 // list by the item it shows, so both unit lists would read "mm"), and so is
-// the toolbar (Qt's own keeps the toolbar's title, "ToolBar1").
+// the toolbar (Qt's own keeps the toolbar's title, "ToolBar1"); a menu entry
+// with a column after a tab in its caption (the Scale menu's name, tab,
+// ratio) is heard as name and ratio, not with the tab.
 
 #include <QLabel>
 

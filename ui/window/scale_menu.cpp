@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "core/named_scales.h"
+#include "lang/current_language.h"
 #include "lang/scale_menu_texts.h"
 #include "ui/scale_questions/scale_question_items.h"
 #include "ui/window/error_guard.h"
@@ -46,7 +47,7 @@ void AddScaleMenu(QMenuBar& bar, QLineEdit& numerator, QLineEdit& denominator) {
   for (std::size_t row = 0; row < NamedScales.size(); ++row) {
     const NamedScale& scale = NamedScales[row];
     QMenu* family = families.at(static_cast<std::size_t>(scale.family));
-    auto* item = new QAction(ScaleItemCaption(scale), family);
+    auto* item = new QAction(ScaleItemCaption(scale, CurrentLanguage), family);
     item->setObjectName(ScaleItemName(row));
     family->addAction(item);
     QObject::connect(item, &QAction::triggered, item, [&numerator, &denominator, &scale] {
