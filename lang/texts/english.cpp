@@ -169,6 +169,18 @@ constexpr LanguageTexts kEnglishTexts = {
     .webPage = {"Named scale", "Choose a scale", "Inch fractions", "Off", "Copy results", "Download CSV",
                 "Download CSV, decimal comma", "One length per line: 5000, 12,5, 120 m, 5' 6 1/2\", Coach: 66 ft",
                 "Line %1 holds a character a Windows-1250 text file cannot hold: download the results as CSV."},
+    .printer =
+        {
+            "There is no default printer. Add a printer or choose a default printer in the system's printer "
+            "settings, then print again.",
+            "The printer \"%1\" is no longer there, and no other printer is the default. Choose a default printer "
+            "in the system's printer settings, then print again.",
+            "The printing service (CUPS) does not answer, so no printer can be found. Start the printing service, "
+            "then print again.",
+            "The printer \"%1\" cannot be reached: the printing service (CUPS) does not answer. Start the printing "
+            "service, then print again.",
+            "The printer \"%1\" is no longer there: the job went to \"%2\", the default printer now.",
+        },
 };
 
 }  // namespace tarvenix

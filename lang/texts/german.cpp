@@ -175,6 +175,18 @@ constexpr LanguageTexts kGermanTexts = {
                 "Eine Länge pro Zeile: 5000, 12,5, 120 m, 5' 6 1/2\", Wagen: 66 ft",
                 "Zeile %1 enthält ein Zeichen, das eine Windows-1250-Textdatei nicht aufnehmen kann: Ergebnisse als "
                 "CSV herunterladen."},
+    .printer =
+        {
+            "Es ist kein Standarddrucker eingerichtet. Richten Sie in den Druckereinstellungen des Systems einen "
+            "Drucker ein oder wählen Sie einen Standarddrucker und drucken Sie dann erneut.",
+            "Den Drucker „%1“ gibt es nicht mehr, und kein anderer Drucker ist Standarddrucker. Wählen Sie in den "
+            "Druckereinstellungen des Systems einen Standarddrucker und drucken Sie dann erneut.",
+            "Der Druckdienst (CUPS) antwortet nicht, daher ist kein Drucker zu finden. Starten Sie den Druckdienst "
+            "und drucken Sie dann erneut.",
+            "Der Drucker „%1“ ist nicht erreichbar: Der Druckdienst (CUPS) antwortet nicht. Starten Sie den "
+            "Druckdienst und drucken Sie dann erneut.",
+            "Den Drucker „%1“ gibt es nicht mehr: Der Auftrag ging an „%2“, den jetzigen Standarddrucker.",
+        },
 };
 
 }  // namespace tarvenix

@@ -172,6 +172,18 @@ constexpr LanguageTexts kPolishTexts = {
                 "Pobierz CSV z przecinkiem dziesiętnym",
                 "Jedna długość w wierszu: 5000, 12,5, 120 m, 5' 6 1/2\", Wagon: 66 ft",
                 "Wiersz %1 zawiera znak, którego plik tekstowy Windows-1250 nie pomieści: pobierz wyniki jako CSV."},
+    .printer =
+        {
+            "Nie ustawiono drukarki domyślnej. Dodaj drukarkę lub wybierz drukarkę domyślną w ustawieniach "
+            "drukarek systemu, a następnie wydrukuj ponownie.",
+            "Drukarka „%1” już nie istnieje, a żadna inna drukarka nie jest domyślna. Wybierz drukarkę domyślną w "
+            "ustawieniach drukarek systemu, a następnie wydrukuj ponownie.",
+            "Usługa drukowania (CUPS) nie odpowiada, więc nie można znaleźć żadnej drukarki. Uruchom usługę "
+            "drukowania, a następnie wydrukuj ponownie.",
+            "Drukarka „%1” jest nieosiągalna: usługa drukowania (CUPS) nie odpowiada. Uruchom usługę drukowania, a "
+            "następnie wydrukuj ponownie.",
+            "Drukarka „%1” już nie istnieje: zadanie trafiło do „%2”, obecnej drukarki domyślnej.",
+        },
 };
 
 }  // namespace tarvenix

@@ -39,7 +39,7 @@ constexpr std::size_t FieldCount() {
 }
 
 // The fields of LanguageTexts this test checks, one line each below.
-constexpr std::size_t kCheckedFields = 17;
+constexpr std::size_t kCheckedFields = 18;
 
 int Count(std::string_view text, std::string_view what) {
   int found = 0;
@@ -162,6 +162,24 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     ASSERT_NE(notation.skippedLines.rule, nullptr) << name;
     for (std::uint64_t count = 1; count <= 1000; ++count) {
       ExpectPlaceholders(notation.skippedLines.FormFor(count), 1, name + " skipped lines for " + std::to_string(count));
+    }
+    // 18: Print without a printer, and a printer that went away: the texts
+    // that name a printer name it once, the others name none.
+    const PrinterTexts& printer = texts.printer;
+    const struct {
+      const char* text;
+      int printers;
+      const char* what;
+    } printerTexts[] = {
+        {printer.noPrinter, 0, " no printer"},
+        {printer.printerGone, 1, " printer gone"},
+        {printer.serviceDown, 0, " printing service down"},
+        {printer.serviceDownFor, 1, " printing service down for a printer"},
+        {printer.printerReplaced, 2, " printer replaced"},
+    };
+    for (const auto& p : printerTexts) {
+      ExpectText(p.text, name + p.what);
+      if (p.text != nullptr) ExpectPlaceholders(p.text, p.printers, name + p.what);
     }
   }
 }
