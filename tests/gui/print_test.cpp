@@ -309,7 +309,7 @@ TEST_F(PrintWindowTest, WithoutADefaultPrinterShowsTheErrorBox) {
     const ErrorBoxSeen& box = closer.Seen();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, "Tarvenix");
-    EXPECT_EQ(box.text, PrinterProblemText(kGerman, problem, {}));
+    EXPECT_EQ(box.text.toStdString(), PrinterProblemText(CurrentLanguage, problem, {}).toStdString());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kTypicalResults.join(u'\n'));
