@@ -11,6 +11,7 @@
 #include "lang/copied_lines_text.h"
 #include "lang/notation_texts.h"
 #include "lang/panel_texts.h"
+#include "lang/printer_texts.h"
 #include "lang/scale_menu_texts.h"
 #include "lang/scale_question_texts.h"
 #include "lang/unit_names.h"
@@ -45,6 +46,8 @@ struct LanguageTexts {
   NotationTexts notation;
   // What only the web page shows.
   WebPageTexts webPage;
+  // Print without a printer to print on, and a printer that went away.
+  PrinterTexts printer;
 };
 
 }  // namespace tarvenix

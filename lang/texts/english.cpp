@@ -173,6 +173,18 @@ constexpr LanguageTexts kEnglishTexts = {
                 "Scale questions", "Rescale a plan",
                 "The copier's percentage that turns a plan drawn in one scale into another scale",
                 "&From scale:", "&To scale:", "Copier setting:", "Write a scale: 1:48, 1/87, H0, 1:20.3"},
+    .printer =
+        {
+            "There is no default printer. Add a printer or choose a default printer in the system's printer "
+            "settings, then print again.",
+            "The printer \"%1\" is no longer there, and no other printer is the default. Choose a default printer "
+            "in the system's printer settings, then print again.",
+            "The printing service (CUPS) does not answer, so no printer can be found. Start the printing service, "
+            "then print again.",
+            "The printer \"%1\" cannot be reached: the printing service (CUPS) does not answer. Start the printing "
+            "service, then print again.",
+            "The printer \"%1\" is no longer there: the job went to \"%2\", the default printer now.",
+        },
 };
 
 }  // namespace tarvenix

@@ -180,6 +180,18 @@ constexpr LanguageTexts kGermanTexts = {
                 "Die Vergrößerung am Kopierer, die einen Plan von einem Maßstab in einen anderen bringt",
                 "&Von Maßstab:", "&Auf Maßstab:", "Einstellung am Kopierer:",
                 "Einen Maßstab schreiben: 1:48, 1/87, H0, 1:20.3"},
+    .printer =
+        {
+            "Es ist kein Standarddrucker eingerichtet. Richten Sie in den Druckereinstellungen des Systems einen "
+            "Drucker ein oder wählen Sie einen Standarddrucker und drucken Sie dann erneut.",
+            "Den Drucker „%1“ gibt es nicht mehr, und kein anderer Drucker ist Standarddrucker. Wählen Sie in den "
+            "Druckereinstellungen des Systems einen Standarddrucker und drucken Sie dann erneut.",
+            "Der Druckdienst (CUPS) antwortet nicht, daher ist kein Drucker zu finden. Starten Sie den Druckdienst "
+            "und drucken Sie dann erneut.",
+            "Der Drucker „%1“ ist nicht erreichbar: Der Druckdienst (CUPS) antwortet nicht. Starten Sie den "
+            "Druckdienst und drucken Sie dann erneut.",
+            "Den Drucker „%1“ gibt es nicht mehr: Der Auftrag ging an „%2“, den jetzigen Standarddrucker.",
+        },
 };
 
 }  // namespace tarvenix

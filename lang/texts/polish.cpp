@@ -176,6 +176,18 @@ constexpr LanguageTexts kPolishTexts = {
                 "Pytania o skalę", "Przeskaluj plan",
                 "Powiększenie na kopiarce, które przenosi plan z jednej skali na inną",
                 "&Ze skali:", "&Na skalę:", "Ustawienie kopiarki:", "Wpisz skalę: 1:48, 1/87, H0, 1:20.3"},
+    .printer =
+        {
+            "Nie ustawiono drukarki domyślnej. Dodaj drukarkę lub wybierz drukarkę domyślną w ustawieniach "
+            "drukarek systemu, a następnie wydrukuj ponownie.",
+            "Drukarka „%1” już nie istnieje, a żadna inna drukarka nie jest domyślna. Wybierz drukarkę domyślną w "
+            "ustawieniach drukarek systemu, a następnie wydrukuj ponownie.",
+            "Usługa drukowania (CUPS) nie odpowiada, więc nie można znaleźć żadnej drukarki. Uruchom usługę "
+            "drukowania, a następnie wydrukuj ponownie.",
+            "Drukarka „%1” jest nieosiągalna: usługa drukowania (CUPS) nie odpowiada. Uruchom usługę drukowania, a "
+            "następnie wydrukuj ponownie.",
+            "Drukarka „%1” już nie istnieje: zadanie trafiło do „%2”, obecnej drukarki domyślnej.",
+        },
 };
 
 }  // namespace tarvenix

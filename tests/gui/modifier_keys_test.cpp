@@ -4,11 +4,18 @@
 // (Ctrl+H is Backspace), and Alt or Super with a key (not AltGr) is a system
 // key that types nothing. Ctrl+M is Modeller notation's key, and the
 // desktop's editing keys (Ctrl+V, Ctrl+C, Ctrl+X, Ctrl+Z) do what they do in
-// any text field.
+// any text field. The same keys type nothing in the fields of dialogs.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "field_typing.h"
 #include "main_window_fixture.h"
@@ -103,6 +110,79 @@ TEST_F(ModifierKeysTest, AltWithAMenuLetterOpensTheMenu) {
     EXPECT_EQ(QApplication::activePopupWidget(), Named<QMenu>("Opcje1"));
     QApplication::activePopupWidget()->close();
     EXPECT_EQ(TextOf(field), "4") << field->objectName().toStdString();
+  }
+}
+
+// The same rule in the text fields of a dialog the window opens: Alt and
+// Super with a key type nothing (AltGr types its character), while a
+// button's Alt+letter still presses it and types nothing either.
+TEST_F(ModifierKeysTest, DialogFieldsTypeNothingWithAltOrSuper) {
+  QDialog dialog(form.get());
+  auto* line = new QLineEdit(&dialog);
+  auto* plain = new QPlainTextEdit(&dialog);
+  auto* rich = new QTextEdit(&dialog);
+  auto* spin = new QSpinBox(&dialog);
+  spin->setRange(0, 99999);
+  auto* combo = new QComboBox(&dialog);
+  combo->setEditable(true);
+  auto* yes = new QPushButton("&Yes", &dialog);
+  int pressed = 0;
+  QObject::connect(yes, &QPushButton::clicked, [&pressed] { ++pressed; });
+  auto* layout = new QVBoxLayout(&dialog);
+  for (QWidget* w : std::initializer_list<QWidget*>{line, plain, rich, spin, combo, yes}) layout->addWidget(w);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  struct Field {
+    const char* what;
+    QWidget* widget;
+    std::function<QString()> text;
+  };
+  const Field fields[] = {
+      {"line edit", line, [line] { return line->text(); }},
+      {"plain text edit", plain, [plain] { return plain->toPlainText(); }},
+      {"rich text edit", rich, [rich] { return rich->toPlainText(); }},
+      {"spin box", spin, [spin] { return spin->text(); }},
+      {"editable combo box", combo, [combo] { return combo->currentText(); }},
+  };
+  struct Typed {
+    const char* what;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    bool types;
+  };
+  const Typed keys[] = {
+      {"Alt+k", Qt::Key_K, "k", kAlt, false},
+      {"Alt+5", Qt::Key_5, "5", kAlt, false},
+      {"Alt+Shift+5", Qt::Key_5, "5", kAlt | Qt::ShiftModifier, false},
+      {"Super+a", Qt::Key_A, "a", kSuper, false},
+      {"Super+4", Qt::Key_4, "4", kSuper, false},
+      {"AltGr+7", Qt::Key_7, "7", Qt::GroupSwitchModifier, true},
+      {"AltGr+8 reported as Ctrl+Alt", Qt::Key_8, "8", kCtrl | kAlt, true},
+  };
+  for (const Field& field : fields) {
+    for (const Typed& key : keys) {
+      SCOPED_TRACE(std::string(field.what) + ", " + key.what);
+      field.widget->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&field] { return field.widget->hasFocus(); }));
+      QTest::keySequence(field.widget, QKeySequence::SelectAll);
+      QTest::keyClick(field.widget, Qt::Key_Delete);
+      QTest::keyClicks(field.widget, "12");
+      QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), key.key, QString::fromUtf8(key.text),
+                          key.modifiers);
+      QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key.key, QString::fromUtf8(key.text),
+                          key.modifiers);
+      QTest::keyClicks(field.widget, "3");
+      EXPECT_EQ(field.text().toStdString(), key.types ? std::string("12") + key.text + "3" : std::string("123"));
+    }
+    // Alt+Y is the button's letter: it presses the button and types nothing.
+    const int before = pressed;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, kAlt);
+    // A button pressed by its letter is clicked a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == before + 1; })) << field.what;
+    EXPECT_FALSE(field.text().contains(u'y')) << field.what;
   }
 }
 

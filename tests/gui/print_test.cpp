@@ -14,8 +14,11 @@
 #include <memory>
 
 #include "core/error.h"
+#include "lang/languages.h"
+#include "lang/printer_texts.h"
 #include "main_window_fixture.h"
 #include "tests/print/pdf_reader.h"
+#include "ui/output/cups_queue.h"
 #include "ui/output/print_results.h"
 #include "widgets/window_fonts.h"
 
@@ -288,10 +291,14 @@ TEST_F(PrintWindowTest, ShownLinesLeaveOutTheEmptyPlaceAfterTheLastLine) {
   }
 }
 
-// With no default printer the command ends in the error box and the list
-// stays as it was; toolbar button and menu item alike.
+// With no default printer the command ends in the error box, which says
+// what is wrong in the window's language (no printer, or, as under ctest,
+// where the tests reach no CUPS server, a printing service that does not
+// answer), and the list stays as it was; toolbar button and menu item alike.
 TEST_F(PrintWindowTest, WithoutADefaultPrinterShowsTheErrorBox) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
+  ForgetFoundPrinter();
+  const PrinterProblem problem = PrintServiceAnswers() ? PrinterProblem::kNoPrinter : PrinterProblem::kServiceDown;
   Named<QPlainTextEdit>("Memo2")->setPlainText(kTypicalResults.join(u'\n'));
   const std::function<void()> commands[] = {
       [this] { ClickToolButton(Named<QAction>("ToolButton2")); },
@@ -302,7 +309,7 @@ TEST_F(PrintWindowTest, WithoutADefaultPrinterShowsTheErrorBox) {
     const ErrorBoxSeen& box = closer.Seen();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.title, "Tarvenix");
-    EXPECT_EQ(box.text, "There is no default printer currently selected.");
+    EXPECT_EQ(box.text.toStdString(), PrinterProblemText(CurrentLanguage, problem, {}).toStdString());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), kTypicalResults.join(u'\n'));

@@ -125,6 +125,31 @@ TEST_F(ScaleQuestionsTest, FindTheScaleByKeysWritesTheExactRatioOrTheNamedScale)
   }
 }
 
+// Alt or Super with a key that is no letter of the dialog types nothing into
+// its fields; the dialog's own letters still work.
+TEST_F(ScaleQuestionsTest, AltAndSuperTypeNothingInTheFields) {
+  const FindScaleTexts& t = ScaleQuestionTextsOf(CurrentLanguage).findScale;
+  auto* dialog = OpenByKeys<FindScaleDialog>(kFindScaleItem);
+  ASSERT_NE(dialog, nullptr);
+  Type("6655");
+  Key(Qt::Key_Q, Qt::AltModifier);
+  Key(Qt::Key_A, Qt::MetaModifier);
+  Key(Qt::Key_5, Qt::AltModifier);
+  Type(" mm");
+  EXPECT_EQ(Shown(dialog, FindScaleDialog::kFull), "6655 mm");
+  Key(KeyOf(MarkedLetter(t.measured)), Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), FindScaleDialog::kMeasured);
+  Type("92.5");
+  Key(Qt::Key_Z, Qt::MetaModifier);
+  Type(" mm");
+  EXPECT_EQ(Shown(dialog, FindScaleDialog::kMeasured), "92.5 mm");
+  EXPECT_EQ(Shown(dialog, FindScaleDialog::kFull), "6655 mm");
+  Key(KeyOf(MarkedLetter(t.use)), Qt::AltModifier);
+  EXPECT_TRUE(Closed(dialog));
+  EXPECT_EQ(Numerator()->text(), "37");
+  EXPECT_EQ(Denominator()->text(), "2662");
+}
+
 TEST_F(ScaleQuestionsTest, EscapeLeavesTheScaleFieldsAsTheyWere) {
   Numerator()->setText("1");
   Denominator()->setText("50");

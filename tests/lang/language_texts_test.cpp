@@ -43,7 +43,7 @@ constexpr std::size_t FieldCount() {
 }
 
 // The fields of LanguageTexts this test checks, one line each below.
-constexpr std::size_t kCheckedFields = 16;
+constexpr std::size_t kCheckedFields = 17;
 
 // Every field of the window's own texts.
 constexpr auto kWindowTextFields = std::to_array<std::string_view WindowTexts::*>({
@@ -112,29 +112,29 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
       ExpectText(texts.window.*field, name + " window text " + std::to_string(&field - kWindowTextFields.data()));
     }
     EXPECT_TRUE(std::string_view(texts.window.caption).ends_with(language.name)) << name;
-    // 3, 4: the panels.
+    // 2, 3: the panels.
     for (std::size_t i = 0; i < texts.help.size(); ++i)
       ExpectText(texts.help[i], name + " help line " + std::to_string(i));
     for (std::size_t i = 0; i < texts.imperial.size(); ++i) {
       ExpectText(texts.imperial[i], name + " imperial line " + std::to_string(i));
     }
-    // 5: the about box.
+    // 4: the about box.
     ExpectText(texts.about, name + " about");
-    // 6: the accessible names, for the same components as the first language.
+    // 5: the accessible names, for the same components as the first language.
     for (std::size_t i = 0; i < texts.accessible.size(); ++i) {
       EXPECT_EQ(texts.accessible[i].component, first.accessible[i].component) << name;
       ExpectText(texts.accessible[i].name, name + " accessible name of " + std::string(texts.accessible[i].component));
     }
-    // 7: a long name for every unit.
+    // 6: a long name for every unit.
     for (std::size_t i = 0; i < texts.unitNames.size(); ++i) {
       ExpectText(texts.unitNames[i], name + " long name of " + std::string(kUnits[i].abbreviation));
     }
-    // 8, 9: the banner slots.
+    // 7, 8: the banner slots.
     for (std::size_t i = 0; i < texts.bannerLinks.size(); ++i) {
       ExpectText(texts.bannerLinks[i], name + " banner link " + std::to_string(i));
       EXPECT_GT(texts.bannerPictures[i], 0) << name << " banner picture " << i;
     }
-    // 10: the Scale menu.
+    // 9: the Scale menu.
     ExpectText(texts.scaleMenu.title.caption, name + " Scale menu title");
     for (const ScaleMenuText& family : texts.scaleMenu.families) ExpectText(family.caption, name + " scale family");
     ExpectText(texts.scaleMenu.reverse.caption, name + " Reverse entry");
@@ -149,19 +149,19 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
       EXPECT_NE(NamedScaleByName(entry.scale), nullptr)
           << name << ": a Scale menu row for no named scale, \"" << entry.scale << '"';
     }
-    // 11: the copied-lines note: a form with the number for every count.
+    // 10: the copied-lines note: a form with the number for every count.
     ASSERT_NE(texts.copiedLines.rule, nullptr) << name;
     for (std::uint64_t count = 0; count <= 1000; ++count) {
       ExpectPlaceholders(texts.copiedLines.FormFor(count), 1, name + " copied lines for " + std::to_string(count));
     }
-    // 12, 13: the status bar's notes.
+    // 11, 12: the status bar's notes.
     ExpectText(texts.pausedQueue, name + " paused queue");
     ExpectPlaceholders(texts.pausedQueue, 1, name + " paused queue");
     ExpectText(texts.longLineRefused, name + " long line refused");
     ExpectPlaceholders(texts.longLineRefused, 1, name + " long line refused");
-    // 14: the number locale.
+    // 13: the number locale.
     ExpectText(texts.numberLocale, name + " number locale");
-    // 15: the scale questions' entries and dialogs.
+    // 14: the scale questions' entries and dialogs.
     const ScaleQuestionTexts& questions = texts.scaleQuestions;
     ExpectText(questions.findScaleItem.caption, name + " Find the scale entry");
     ExpectText(questions.scaleSpeedItem.caption, name + " Scale speed entry");
@@ -177,7 +177,7 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     }
     ExpectPlaceholders(questions.findScale.nearestForm, 2, name + " nearest scale");
     ExpectPlaceholders(questions.scaleSpeed.scale, 2, name + " scale speed's scale");
-    // 16: the Notation menu, the skipped-lines note and the save kinds.
+    // 15: the Notation menu, the skipped-lines note and the save kinds.
     const NotationTexts& notation = texts.notation;
     for (const std::string_view text :
          {notation.title.caption, notation.modeller.caption, notation.fractions.caption, notation.off.caption,
@@ -186,7 +186,7 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     }
     ExpectPlaceholders(notation.fractionHint, 1, name + " fraction hint");
     ExpectPlaceholders(notation.notInCodePage, 2, name + " line not in the code page");
-    // 17: the web page's own texts.
+    // 16: the web page's own texts.
     const WebPageTexts& page = texts.webPage;
     for (const std::string_view text :
          {page.namedScale, page.chooseScale, page.fractions, page.fractionsOff, page.copy, page.csv,
@@ -198,6 +198,24 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     ASSERT_NE(notation.skippedLines.rule, nullptr) << name;
     for (std::uint64_t count = 1; count <= 1000; ++count) {
       ExpectPlaceholders(notation.skippedLines.FormFor(count), 1, name + " skipped lines for " + std::to_string(count));
+    }
+    // 17: Print without a printer, and a printer that went away: the texts
+    // that name a printer name it once, the others name none.
+    const PrinterTexts& printer = texts.printer;
+    const struct {
+      const char* text;
+      int printers;
+      const char* what;
+    } printerTexts[] = {
+        {printer.noPrinter, 0, " no printer"},
+        {printer.printerGone, 1, " printer gone"},
+        {printer.serviceDown, 0, " printing service down"},
+        {printer.serviceDownFor, 1, " printing service down for a printer"},
+        {printer.printerReplaced, 2, " printer replaced"},
+    };
+    for (const auto& p : printerTexts) {
+      ExpectText(p.text, name + p.what);
+      if (p.text != nullptr) ExpectPlaceholders(p.text, p.printers, name + p.what);
     }
   }
 }

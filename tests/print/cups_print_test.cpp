@@ -226,8 +226,9 @@ TEST_F(CupsPrintTest, JobEndsWithThePageTheLastLineFills) {
 }
 
 // The printer the first Print found stays the printer of the run: after
-// the default moved on to the test queue, Print does not go there, and once
-// the first printer is removed, Print fails and prints nothing.
+// the default moved on to the test queue, Print does not go there. Once the
+// first printer is removed, Print looks for the default printer again: the
+// job goes to the test queue, and the status bar names both printers.
 TEST_F(CupsPrintTest, KeepsThePrinterFoundFirstUntilItIsGone) {
   ASSERT_NO_FATAL_FAILURE(AddOtherDefaultQueue());
   const QString results = "***** Skala 1 / 1 *****\n1 in = 25.400 mm";
@@ -240,18 +241,33 @@ TEST_F(CupsPrintTest, KeepsThePrinterFoundFirstUntilItIsGone) {
     EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
   }
   EXPECT_EQ(JobCount(other_), 1);
+  EXPECT_EQ(JobCount(queue_), testQueueJobs);
   ASSERT_TRUE(Cups("lpadmin", {"-d", queue_}));
+  {
+    ErrorBoxCloser closer;
+    ClickToolButton(Named<QAction>("ToolButton2"));
+    EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
+  }
+  EXPECT_EQ(JobCount(other_), 2);
+  EXPECT_EQ(JobCount(queue_), testQueueJobs);
   ASSERT_TRUE(Cups("lpadmin", {"-x", other_}));
   ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), queue_);
 
+  ChooseMenuItem(Named<QMenu>("Jzyk1"), Named<QAction>("English1"));
   ErrorBoxCloser closer;
-  ClickToolButton(Named<QAction>("ToolButton2"));
-  ASSERT_TRUE(closer.Seen().shown);
-  EXPECT_EQ(closer.Seen().title, "Tarvenix");
-  EXPECT_EQ(closer.Seen().text, "Printer selected is not valid.");
+  QString status;
+  const PdfDocument printed = PrintWith([this, &status] {
+    ClickToolButton(Named<QAction>("ToolButton2"));
+    // Read before the banner's next turn can put its own hint there.
+    status = StatusText();
+  });
+  EXPECT_FALSE(closer.Seen().shown) << closer.Seen().text.toStdString();
+  ASSERT_EQ(printed.pages.size(), 1u);
+  EXPECT_EQ(Texts(printed.pages[0]), results.split(u'\n'));
+  EXPECT_EQ(status.toStdString(), "The printer \"" + other_.toStdString() +
+                                      "\" is no longer there: the job went to \"" + queue_.toStdString() +
+                                      "\", the default printer now.");
   EXPECT_EQ(Named<QPlainTextEdit>("Memo2")->toPlainText(), results);
-  EXPECT_EQ(JobCount(queue_), testQueueJobs);
-  EXPECT_EQ(PdfFiles(out_), before_);
 }
 
 // An empty results list prints one empty page.

@@ -135,6 +135,10 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
   return typed;
 }
 
+bool IsSystemKeyWithText(const QKeyEvent& event) {
+  return IsSystemKey(event.modifiers()) && PrintableText(event).has_value();
+}
+
 TypedKeyFilter::TypedKeyFilter(CharacterFilter filter, QObject* parent) : QObject(parent), filter_(filter) {}
 
 void TypedKeyFilter::watch(QObject& field) { field.installEventFilter(this); }

@@ -24,6 +24,11 @@ namespace tarvenix {
 // they are (above 0x7F).
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
+// A key press that carries a printable character while Alt or Super is held
+// but not AltGr (Alt+y, Super+a): a system key, which types nothing in any
+// text field.
+bool IsSystemKeyWithText(const QKeyEvent& event);
+
 class TypedKeyFilter : public QObject {
   Q_OBJECT
 

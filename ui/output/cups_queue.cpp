@@ -121,4 +121,12 @@ void SendPdfJob(const QString& printerName, const QString& title, const QByteArr
 
 bool QueuePaused(const QString& printerName) { return AskQueue(CupsQueueName(printerName)).stopped; }
 
+// Any answer counts, "no default printer" included; no answer at all is a
+// server that is not running or cannot be reached.
+bool PrintServiceAnswers() {
+  const CupsLibrary& cups = Cups();
+  const Ipp response(cups.cupsDoRequest(CUPS_HTTP_DEFAULT, cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+  return response != nullptr;
+}
+
 }  // namespace tarvenix

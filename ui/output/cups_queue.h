@@ -31,6 +31,9 @@ void SendPdfJob(const QString& printerName, const QString& title, const QByteArr
 // it takes until it goes on. False for a queue the server does not know.
 bool QueuePaused(const QString& printerName);
 
+// Whether the CUPS server answers at all (it need not know any printer).
+bool PrintServiceAnswers();
+
 // The queue's name in a printer name "queue" or "queue/instance", as CUPS
 // takes it, in UTF-8.
 QByteArray CupsQueueName(const QString& printerName);

@@ -13,6 +13,8 @@
 
 #include "core/error.h"
 #include "core/mul_div_round.h"
+#include "lang/current_language.h"
+#include "lang/printer_texts.h"
 #include "ui/output/cups_queue.h"
 #include "ui/output/write_signals.h"
 
@@ -59,15 +61,34 @@ int WholePoints(const QFont& font) {
   return qRound(font.pointSizeF());
 }
 
-// The printer found by the first lookup that found one; kept for the run.
+// The printer found by the first lookup that found one; kept for the run
+// while the system has it.
 QPrinterInfo foundPrinter;
 
-const QPrinterInfo& DefaultPrinter() {
-  if (foundPrinter.isNull()) {
-    foundPrinter = QPrinterInfo::defaultPrinter();
-    if (foundPrinter.isNull()) throw Error(kNoDefaultPrinterText);
+// The printer to print on, and the one it took the place of (empty unless
+// the kept printer went away and the default printer was taken instead).
+struct ChosenPrinter {
+  QPrinterInfo info;
+  QString replaced;
+};
+
+[[noreturn]] void ThrowNoPrinter(PrinterProblem problem) {
+  throw Error(PrinterProblemText(CurrentLanguage, problem, foundPrinter.printerName()).toStdString());
+}
+
+ChosenPrinter ChoosePrinter() {
+  if (!foundPrinter.isNull()) {
+    const QPrinterInfo kept = QPrinterInfo::printerInfo(foundPrinter.printerName());
+    if (!kept.isNull()) return {kept, {}};
   }
-  return foundPrinter;
+  // The kept printer (if any) is not listed: it is gone, or the server that
+  // lists the printers does not answer, which leaves it chosen.
+  if (!PrintServiceAnswers()) ThrowNoPrinter(PrinterProblem::kServiceDown);
+  const QPrinterInfo found = QPrinterInfo::defaultPrinter();
+  if (found.isNull()) ThrowNoPrinter(PrinterProblem::kNoPrinter);
+  const QString replaced = foundPrinter.printerName();
+  foundPrinter = found;
+  return {found, replaced};
 }
 
 }  // namespace
@@ -126,7 +147,8 @@ QByteArray ResultsPdf(const QStringList& lines, const QFont& listFont, const QPr
 
 // The whole job is made in memory before any of it goes to the printer.
 PrintedJob PrintResults(const QPlainTextEdit& results) {
-  const QPrinterInfo& found = DefaultPrinter();
+  const ChosenPrinter chosen = ChoosePrinter();
+  const QPrinterInfo& found = chosen.info;
   QPrinter printer(found, QPrinter::HighResolution);
   // A printer removed since it was found leaves the job without a printer.
   if (!printer.isValid() || printer.printerName() != found.printerName()) throw Error(kPrinterNotValidText);
@@ -138,7 +160,7 @@ PrintedJob PrintResults(const QPlainTextEdit& results) {
     const WriteSignalsIgnored signalsIgnored;
     SendPdfJob(found.printerName(), printer.docName(), pdf);
   }
-  return {found.printerName(), QueuePaused(found.printerName())};
+  return {found.printerName(), QueuePaused(found.printerName()), chosen.replaced};
 }
 
 void ForgetFoundPrinter() { foundPrinter = QPrinterInfo(); }

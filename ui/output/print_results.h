@@ -14,7 +14,6 @@ namespace tarvenix {
 // The title of every print job.
 inline constexpr char kPrintJobTitle[] = "Wynik ";
 
-inline constexpr char kNoDefaultPrinterText[] = "There is no default printer currently selected";
 inline constexpr char kPrinterNotValidText[] = "Printer selected is not valid";
 
 // The lines of a text list as it shows them: a line wrapped at the list's
@@ -47,13 +46,20 @@ QByteArray ResultsPdf(const QStringList& lines, const QFont& listFont, const QPr
 struct PrintedJob {
   QString printerName;
   bool queuePaused = false;
+  // The printer the run printed on before, when it went away and the job
+  // went to the default printer instead; empty otherwise.
+  QString replacedPrinter;
 };
 
 // The Print command: prints `results` on the default printer, the one the
-// first successful lookup of the run found. The job is made whole before it
-// is handed over. Throws Error when there is no default printer or it
-// cannot be opened, when its queue refuses jobs or did not take this one in
-// full (see cups_queue.h), and when the job cannot be made.
+// first successful lookup of the run found, kept while the system has it;
+// once it is gone, the default printer found then takes its place. The job
+// is made whole before it is handed over. Throws Error when there is no
+// printer to print on (no default printer, or a printing service that does
+// not answer: the text, in the window's language, names the kept printer and
+// says what to do), when the printer cannot be opened, when its queue
+// refuses jobs or did not take this one in full (see cups_queue.h), and when
+// the job cannot be made.
 PrintedJob PrintResults(const QPlainTextEdit& results);
 
 // Lets the next Print look the default printer up again, as the first Print

@@ -21,6 +21,7 @@
 #include "core/calculation_run.h"
 #include "core/key_filters.h"
 #include "lang/current_language.h"
+#include "lang/printer_texts.h"
 #include "lang/status_texts.h"
 #include "ui/access/accessible_interfaces.h"
 #include "ui/access/readable_colours.h"
@@ -93,11 +94,17 @@ void MainWindow::copyResults() { CopyResults(*resultsList_, *statusBar_, Current
 
 void MainWindow::closeWindow() { close(); }
 
-// A paused queue holds the job without an error; the status bar says so
-// until the next print or the next hint.
+// A paused queue holds the job without an error, and a job that went to
+// the default printer because the one printed on before is gone is worth a
+// word too; the status bar says so until the next print or the next hint.
 void MainWindow::print() {
   const PrintedJob job = PrintResults(*resultsList_);
-  displayHint(job.queuePaused ? PausedQueueText(CurrentLanguage, job.printerName) : hintTracker_->hint());
+  QStringList notes;
+  if (!job.replacedPrinter.isEmpty()) {
+    notes << PrinterReplacedText(CurrentLanguage, job.replacedPrinter, job.printerName);
+  }
+  if (job.queuePaused) notes << PausedQueueText(CurrentLanguage, job.printerName);
+  displayHint(notes.isEmpty() ? hintTracker_->hint() : notes.join(u' '));
 }
 
 void MainWindow::save() { SaveResults(*resultsList_, runs_, *saveDialog_, CurrentLanguage); }

@@ -22,6 +22,7 @@
 #include "ui/input_guards/control_focus.h"
 #include "ui/input_guards/input_list.h"
 #include "ui/input_guards/paste_guard.h"
+#include "ui/input_guards/system_key_guard.h"
 #include "ui/long_jobs/busy_indicator.h"
 #include "ui/long_jobs/stepped_calculation.h"
 #include "ui/window/main_window.h"
@@ -60,6 +61,8 @@ void MainWindow::bindGuards() {
             [this, action = action] { resultsList_->verticalScrollBar()->triggerAction(action); });
   }
   new ClickFocusRefusal(*scaleGroup_);
+  // Alt or Super with a key types nothing in the dialogs' fields either.
+  new SystemKeyGuard(this);
   // The focus rules see the focus move between the window's controls only:
   // the menu bar taking it for a keyboard menu is no move.
   auto focus = std::make_shared<ControlFocus>(*this);
