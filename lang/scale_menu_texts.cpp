@@ -25,13 +25,6 @@ void SetTexts(QObject* component, const ScaleMenuText& text) {
 
 QString ScaleItemName(std::size_t row) { return QStringLiteral("ScaleItem%1").arg(row + 1); }
 
-const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale) {
-  for (const ScaleEntryText& entry : texts.scales) {
-    if (!entry.scale.empty() && NamedScaleByName(entry.scale) == &scale) return &entry;
-  }
-  return nullptr;
-}
-
 QString ScaleRatioText(const NamedScale& scale, LanguageIndex language) {
   const QLocale locale(QString::fromLatin1(TextsOf(language).numberLocale));
   return QString::fromUtf8(scale.ratio).replace(u'.', locale.decimalPoint());

@@ -58,7 +58,13 @@ struct ScaleMenuTexts {
 };
 
 // The row of `texts` for `scale`, or nullptr when it has none.
-const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale);
+// (Inline: the web page, which has no Qt, finds its rows too.)
+inline const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale) {
+  for (const ScaleEntryText& entry : texts.scales) {
+    if (!entry.scale.empty() && NamedScaleByName(entry.scale) == &scale) return &entry;
+  }
+  return nullptr;
+}
 
 // Gives the Scale menu its texts in `language`, finding its components in
 // `components` (an index of the window). Components the window does not have

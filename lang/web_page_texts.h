@@ -25,6 +25,9 @@ struct WebPageTexts {
   std::string_view rescaleTo;        // the label of the scale wanted
   std::string_view rescalePercent;   // the answer's label: the copier's percentage
   std::string_view scaleHint;        // how to write a scale
+  // The decimal sign the page writes a scale's ratio with ("1:76,2"): the
+  // one of the language's number locale, which the window takes from Qt.
+  std::string_view decimalSign;
 };
 
 }  // namespace tarvenix

@@ -209,6 +209,20 @@ void AppendUnits(const LanguageTexts& texts, std::string& out) {
   out += ']';
 }
 
+// A named scale as the language writes it in the list: its name there
+// without the menu letter and its ratio with the language's decimal sign,
+// "Spur 0 (Europa)   1:45", "H0 (3,5 mm/Fuß)   1:87,086"; a kit scale, named
+// by its ratio, shows the ratio alone.
+std::string ScaleCaption(const LanguageTexts& texts, const NamedScale& scale) {
+  std::string ratio(scale.ratio);
+  const std::size_t point = ratio.find('.');
+  if (point != std::string::npos) ratio.replace(point, 1, texts.webPage.decimalSign);
+  if (scale.name == scale.ratio) return ratio;
+  const ScaleEntryText* entry = ScaleEntryOf(texts.scaleMenu, scale);
+  const std::string_view name = entry != nullptr && !entry->name.empty() ? entry->name : scale.name;
+  return WithoutMenuLetter(name) + "   " + ratio;
+}
+
 // Each named scale: its family, caption, the word for the address, numerator
 // and denominator, and its hint.
 void AppendScales(const LanguageTexts& texts, std::string& out) {
@@ -222,9 +236,7 @@ void AppendScales(const LanguageTexts& texts, std::string& out) {
   for (const NamedScale& scale : NamedScales) {
     if (&scale != &NamedScales.front()) out += ',';
     out += '[' + std::to_string(static_cast<int>(scale.family)) + ',';
-    const std::string caption = scale.name == scale.ratio ? std::string(scale.name)
-                                                          : std::string(scale.name) + "   " + std::string(scale.ratio);
-    AppendJsonString(caption, out);
+    AppendJsonString(ScaleCaption(texts, scale), out);
     out += ',';
     AppendJsonString(scale.word, out);
     out += ',';

@@ -172,7 +172,7 @@ constexpr LanguageTexts kEnglishTexts = {
                 "Line %1 holds a character a Windows-1250 text file cannot hold: download the results as CSV.",
                 "Scale questions", "Rescale a plan",
                 "The copier's percentage that turns a plan drawn in one scale into another scale",
-                "&From scale:", "&To scale:", "Copier setting:", "Write a scale: 1:48, 1/87, H0, 1:20.3"},
+                "&From scale:", "&To scale:", "Copier setting:", "Write a scale: 1:48, 1/87, H0, 1:20.3", "."},
     .printer =
         {
             "There is no default printer. Add a printer or choose a default printer in the system's printer "

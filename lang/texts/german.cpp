@@ -179,7 +179,7 @@ constexpr LanguageTexts kGermanTexts = {
                 "Maßstabsfragen", "Plan umrechnen",
                 "Die Vergrößerung am Kopierer, die einen Plan von einem Maßstab in einen anderen bringt",
                 "&Von Maßstab:", "&Auf Maßstab:", "Einstellung am Kopierer:",
-                "Einen Maßstab schreiben: 1:48, 1/87, H0, 1:20.3"},
+                "Einen Maßstab schreiben: 1:48, 1/87, H0, 1:20.3", ","},
     .printer =
         {
             "Es ist kein Standarddrucker eingerichtet. Richten Sie in den Druckereinstellungen des Systems einen "

@@ -175,7 +175,7 @@ constexpr LanguageTexts kPolishTexts = {
                 "Wiersz %1 zawiera znak, którego plik tekstowy Windows-1250 nie pomieści: pobierz wyniki jako CSV.",
                 "Pytania o skalę", "Przeskaluj plan",
                 "Powiększenie na kopiarce, które przenosi plan z jednej skali na inną",
-                "&Ze skali:", "&Na skalę:", "Ustawienie kopiarki:", "Wpisz skalę: 1:48, 1/87, H0, 1:20.3"},
+                "&Ze skali:", "&Na skalę:", "Ustawienie kopiarki:", "Wpisz skalę: 1:48, 1/87, H0, 1:20.3", ","},
     .printer =
         {
             "Nie ustawiono drukarki domyślnej. Dodaj drukarkę lub wybierz drukarkę domyślną w ustawieniach "

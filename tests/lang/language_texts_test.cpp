@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -195,6 +196,8 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
       ExpectText(text, name + " web page");
     }
     ExpectPlaceholders(page.notInCodePage, 1, name + " web page's line not in the code page");
+    EXPECT_EQ(QString::fromUtf8(page.decimalSign), QLocale(QString::fromLatin1(texts.numberLocale)).decimalPoint())
+        << name << ": the page's decimal sign is not the number locale's";
     ASSERT_NE(notation.skippedLines.rule, nullptr) << name;
     for (std::uint64_t count = 1; count <= 1000; ++count) {
       ExpectPlaceholders(notation.skippedLines.FormFor(count), 1, name + " skipped lines for " + std::to_string(count));

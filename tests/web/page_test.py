@@ -391,6 +391,10 @@ def languages(browser, base, shots):
     check(browser.find_element(By.ID, "input-unit").get_attribute("value") == "in" and
           browser.find_element(By.ID, "denominator").get_attribute("value") == "87" and
           browser.title.endswith("Deutsch"), "an address with settings opens that setup")
+    shown = [" ".join(option.text.split()) for option in Select(by_name(browser, "Benannter Maßstab")).options]
+    check("Spur 1 1:32" in shown and "Spur 00 1:76,2" in shown and "1:72" in shown and
+          not any("Gauge" in text or "Britain" in text for text in shown),
+          "German names the scales as the window's German Scale menu does, ratios with a decimal comma (%r)" % shown)
     browser.get(base + "?lang=en")
     wait_ready(browser)
 
