@@ -100,7 +100,9 @@ log="$BUILD_DIR/build.log"
 echo "building as $BUILDER without a network (log: $log)"
 start=$(date +%s)
 status=0
-unshare --net sh -c 'ip link set lo up 2>/dev/null || true; exec "$@"' sh \
+unshare --net sh -c 'ip link set lo up
+  if ip -o link show | grep -qv ": lo:"; then echo "buildd_build.sh: the network is not cut" >&2; exit 1; fi
+  exec "$@"' sh \
   chroot --userspec="$BUILDER:$BUILDER" "$chroot_dir" /usr/bin/env -i \
   PATH=/usr/bin:/bin HOME="/home/$BUILDER" USER="$BUILDER" LOGNAME="$BUILDER" LANG=C.UTF-8 \
   DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS" \
