@@ -15,6 +15,11 @@ BUILD_PACKAGES=(
 PACKAGE_PACKAGES=(
   dpkg-dev file debhelper libgtest-dev python3 poppler-utils
 )
+# The build as Debian's build daemons make it (scripts/buildd_build.sh): a
+# clean chroot made with debootstrap, entered without a network.
+BUILDD_PACKAGES=(
+  debootstrap util-linux iproute2
+)
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev python3 poppler-utils
   # The format check.
