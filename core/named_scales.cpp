@@ -52,8 +52,6 @@ constexpr auto kNamedScaleRows = std::to_array<NamedScale>({
     {"1:1250", "1:1250", ScaleFamily::kKitsAndFigures, "1:1250", 1, 1250, {}},
 });
 
-static_assert(kNamedScaleRows.size() == kNamedScaleCount, "kNamedScaleCount counts the rows above");
-
 }  // namespace
 
 constinit const std::span<const NamedScale> NamedScales = kNamedScaleRows;

@@ -28,12 +28,7 @@ struct NamedScale {
   std::array<std::string_view, 4> aliases;  // other names a user may write; unused places empty
 };
 
-// How many rows the table in named_scales.cpp has (it checks it), so that
-// tables with a row for each named scale can be fixed arrays.
-inline constexpr std::size_t kNamedScaleCount = 30;
-
-// Railway scales from the smallest to the largest, then the kits and figures;
-// kNamedScaleCount of them.
+// Railway scales from the smallest to the largest, then the kits and figures.
 extern constinit const std::span<const NamedScale> NamedScales;
 
 // The form in which names compare: letters in lower case, and blanks,

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/named_scales.h"
@@ -47,7 +48,7 @@ struct ScaleEntryText {
 };
 
 // A row for every named scale, found by the scale's name (the order is free).
-using ScaleEntryTexts = std::array<ScaleEntryText, kNamedScaleCount>;
+using ScaleEntryTexts = std::span<const ScaleEntryText>;
 
 struct ScaleMenuTexts {
   ScaleMenuText title;

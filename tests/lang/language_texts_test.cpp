@@ -143,7 +143,7 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     for (const NamedScale& scale : NamedScales) {
       const ScaleEntryText* entry = ScaleEntryOf(texts.scaleMenu, scale);
       const std::string where = name + " Scale menu entry of " + std::string(scale.name);
-      ASSERT_NE(entry, nullptr) << where << ": add its row to the language's scaleMenu.scales";
+      ASSERT_NE(entry, nullptr) << where << ": add its row to the language's kScaleNames";
       ExpectText(entry->name, where);
     }
     for (const ScaleEntryText& entry : texts.scaleMenu.scales) {

@@ -127,8 +127,9 @@ TEST(ScaleMenuTextsTest, GermanAndPolishNamesHaveNoEnglishWords) {
 // A row is found by the scale's name, whatever its place, and by any name of
 // the scale; a missing row is none.
 TEST(ScaleMenuTextsTest, RowsAreFoundByTheScalesName) {
+  const ScaleEntryText rows[] = {{"OO", "Spur &00"}, {"H0", "&H0"}};
   ScaleMenuTexts texts{};
-  texts.scales = {{{"OO", "Spur &00"}, {"H0", "&H0"}}};
+  texts.scales = rows;
   ASSERT_NE(ScaleEntryOf(texts, Scale("h0")), nullptr);
   EXPECT_EQ(ScaleEntryOf(texts, Scale("HO"))->name, "&H0");
   EXPECT_EQ(ScaleEntryOf(texts, Scale("4mm"))->name, "Spur &00");
