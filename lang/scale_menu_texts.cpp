@@ -21,6 +21,17 @@ void SetTexts(QObject* component, const ScaleMenuText& text) {
   SetTexts(component, QString::fromUtf8(text.caption), QString::fromUtf8(text.hint));
 }
 
+// A scale named by its ratio shows a letter of its own: "&A" for the first
+// of its family, "&B" for the next; none after "Z".
+QString RatioScaleLetter(const NamedScale& scale) {
+  char letter = 'A';
+  for (const NamedScale& other : NamedScales) {
+    if (&other == &scale) return letter <= 'Z' ? QStringLiteral("&") + QChar(letter) : QString();
+    if (other.family == scale.family && IsNamedByItsRatio(other)) ++letter;
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString ScaleItemName(std::size_t row) { return QStringLiteral("ScaleItem%1").arg(row + 1); }
@@ -32,10 +43,12 @@ QString ScaleRatioText(const NamedScale& scale, LanguageIndex language) {
 
 QString ScaleItemCaption(const NamedScale& scale, LanguageIndex language) {
   const ScaleEntryText* entry = ScaleEntryOf(TextsOf(language).scaleMenu, scale);
-  // A language without a row for the scale (LanguageTextsTest fails on it)
-  // shows the scale's own name.
-  const std::string_view name = entry != nullptr && !entry->name.empty() ? entry->name : scale.name;
-  return QString::fromUtf8(name) + u'\t' + ScaleRatioText(scale, language);
+  // A language without a row for a scale with a name (LanguageTextsTest
+  // fails on it) shows the scale's own name.
+  const QString name = entry != nullptr && !entry->name.empty() ? QString::fromUtf8(entry->name)
+                       : IsNamedByItsRatio(scale)               ? RatioScaleLetter(scale)
+                                                                : QString::fromUtf8(scale.name);
+  return name + u'\t' + ScaleRatioText(scale, language);
 }
 
 void ApplyScaleMenuTexts(const ComponentIndex& components, LanguageIndex language) {

@@ -43,11 +43,12 @@ struct ScaleMenuText {
 
 // One named scale as a language shows it in the menu.
 struct ScaleEntryText {
-  std::string_view scale;  // the scale's name in NamedScales: "N (Japan)", "1:72"
-  std::string_view name;   // UTF-8, "&" before the menu letter: "Spur N (&Japan)"; a kit scale's letter: "&H"
+  std::string_view scale;  // the scale's name in NamedScales: "N (Japan)"
+  std::string_view name;   // UTF-8, "&" before the menu letter: "Spur N (&Japan)"
 };
 
-// A row for every named scale, found by the scale's name (the order is free).
+// A row for every named scale but those named by their ratios, found by the
+// scale's name (the order is free).
 using ScaleEntryTexts = std::span<const ScaleEntryText>;
 
 struct ScaleMenuTexts {
@@ -59,6 +60,10 @@ struct ScaleMenuTexts {
 };
 
 // The row of `texts` for `scale`, or nullptr when it has none.
+// A kit scale named by its ratio ("1:72"), which needs no row: the menu
+// gives it a letter of its own.
+inline bool IsNamedByItsRatio(const NamedScale& scale) { return scale.name == scale.ratio; }
+
 // (Inline: the web page, which has no Qt, finds its rows too.)
 inline const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale) {
   for (const ScaleEntryText& entry : texts.scales) {

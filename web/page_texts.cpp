@@ -217,7 +217,7 @@ std::string ScaleCaption(const LanguageTexts& texts, const NamedScale& scale) {
   std::string ratio(scale.ratio);
   const std::size_t point = ratio.find('.');
   if (point != std::string::npos) ratio.replace(point, 1, texts.webPage.decimalSign);
-  if (scale.name == scale.ratio) return ratio;
+  if (IsNamedByItsRatio(scale)) return ratio;
   const ScaleEntryText* entry = ScaleEntryOf(texts.scaleMenu, scale);
   const std::string_view name = entry != nullptr && !entry->name.empty() ? entry->name : scale.name;
   return WithoutMenuLetter(name) + "   " + ratio;

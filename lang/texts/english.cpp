@@ -10,7 +10,8 @@ namespace tarvenix {
 using namespace component_name;
 
 // The named scales as the Scale menu shows them, each with its menu letter,
-// found by the scale's name in the named scales' table.
+// found by the scale's name in the named scales' table. The kit scales,
+// named by their ratios, take the letters A, B, … in the menu by themselves.
 constexpr ScaleEntryText kScaleNames[] = {
     {"Z", "&Z"},
     {"N", "&N"},
@@ -26,22 +27,6 @@ constexpr ScaleEntryText kScaleNames[] = {
     {"O (Britain)", "O (B&ritain)"},
     {"Gauge 1", "Gauge &1"},
     {"G", "&G"},
-    {"1:6", "&A"},
-    {"1:12", "&B"},
-    {"1:16", "&C"},
-    {"1:24", "&D"},
-    {"1:32", "&E"},
-    {"1:35", "&F"},
-    {"1:48", "&G"},
-    {"1:72", "&H"},
-    {"1:96", "&I"},
-    {"1:144", "&J"},
-    {"1:192", "&K"},
-    {"1:200", "&L"},
-    {"1:350", "&M"},
-    {"1:400", "&N"},
-    {"1:700", "&O"},
-    {"1:1250", "&P"},
 };
 
 constexpr LanguageTexts kEnglishTexts = {

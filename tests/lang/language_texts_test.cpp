@@ -141,6 +141,7 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     ExpectText(texts.scaleMenu.reverse.caption, name + " Reverse entry");
     ExpectPlaceholders(texts.scaleMenu.scaleHint, 2, name + " scale hint");
     for (const NamedScale& scale : NamedScales) {
+      if (IsNamedByItsRatio(scale)) continue;
       const ScaleEntryText* entry = ScaleEntryOf(texts.scaleMenu, scale);
       const std::string where = name + " Scale menu entry of " + std::string(scale.name);
       ASSERT_NE(entry, nullptr) << where << ": add its row to the language's kScaleNames";
