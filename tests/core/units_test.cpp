@@ -20,7 +20,9 @@ TEST(Units, FindsAUnitByAbbreviationOrEnglishNameInAnyCase) {
   for (const Case& c : cases) {
     const std::optional<UnitIndex> unit = UnitByName(c.name);
     ASSERT_EQ(unit.has_value(), c.unit != nullptr) << c.name;
-    if (unit) EXPECT_EQ(kUnits.at(static_cast<std::size_t>(*unit)).abbreviation, c.unit) << c.name;
+    if (unit) {
+      EXPECT_EQ(kUnits.at(static_cast<std::size_t>(*unit)).abbreviation, c.unit) << c.name;
+    }
   }
 }
 
