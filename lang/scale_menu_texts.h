@@ -59,12 +59,12 @@ struct ScaleMenuTexts {
   ScaleEntryTexts scales;
 };
 
-// The row of `texts` for `scale`, or nullptr when it has none.
 // A kit scale named by its ratio ("1:72"), which needs no row: the menu
 // gives it a letter of its own.
 inline bool IsNamedByItsRatio(const NamedScale& scale) { return scale.name == scale.ratio; }
 
-// (Inline: the web page, which has no Qt, finds its rows too.)
+// The row of `texts` for `scale`, or nullptr when it has none. (Inline: the
+// web page, which has no Qt, finds its rows too.)
 inline const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const NamedScale& scale) {
   for (const ScaleEntryText& entry : texts.scales) {
     if (!entry.scale.empty() && NamedScaleByName(entry.scale) == &scale) return &entry;
