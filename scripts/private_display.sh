@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server (Xvfb) on a display number nobody uses, for checks and
-# pictures that need a real display. Sourced by scripts/desktop_screenshots.sh
-# and tests/desktop/atspi_names.sh.
+# pictures that need a real display. Sourced by scripts/desktop_screenshots.sh,
+# tests/desktop/atspi_names.sh and the real-display checks in tests/gui/.
 #   start_private_display 1280x1024   exports DISPLAY; stop_private_display ends it.
 
 PRIVATE_DISPLAY_PID=""

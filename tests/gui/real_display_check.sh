@@ -10,13 +10,15 @@ PROGRAM="$1"
 for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
 done
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../../scripts/private_display.sh
+source "$HERE/../../scripts/private_display.sh"
 
 WORK="$(mktemp -d)"
-XVFB_PID=""
 APP_PID=""
 cleanup() {
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
-  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  stop_private_display
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -25,28 +27,6 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   exit 1
-}
-
-# A display number nobody uses: a fresh server where nothing owns the
-# clipboard or the primary selection.
-start_display() {
-  local n
-  for n in $(seq 90 190); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
-  done
-  fail "no X display could be started"
 }
 
 alive() { kill -0 "$APP_PID" 2>/dev/null; }
@@ -62,7 +42,7 @@ click_at() {  # dx dy [button]
   settle
 }
 
-start_display
+start_private_display 1280x1024 || fail "no X display could be started"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
