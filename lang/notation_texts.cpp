@@ -11,15 +11,7 @@ namespace tarvenix {
 
 namespace {
 
-void SetTexts(QObject* component, const QString& caption, const QString& hint) {
-  if (component == nullptr) return;
-  SetPropValue(*component, u"Caption", caption);
-  SetPropValue(*component, u"Hint", hint);
-}
-
-void SetTexts(QObject* component, const NotationText& text) {
-  SetTexts(component, QString::fromUtf8(text.caption), QString::fromUtf8(text.hint));
-}
+void SetTexts(QObject* component, const NotationText& text) { SetCaptionAndHint(component, text.caption, text.hint); }
 
 // The plural form `count` takes by its language's rule.
 QString PluralText(const CopiedLinesForms& forms, qsizetype count) {
@@ -43,8 +35,8 @@ void ApplyNotationTexts(const ComponentIndex& components, LanguageIndex language
   const QString hint = QString::fromUtf8(texts.fractionHint);
   for (std::size_t i = 0; i < kInchFractionDenominators.size(); ++i) {
     const unsigned denominator = kInchFractionDenominators[i];
-    SetTexts(components.find(InchFractionItemName(denominator)), InchFractionItemCaption(i, denominator),
-             hint.arg(denominator));
+    SetCaptionAndHint(components.find(InchFractionItemName(denominator)), InchFractionItemCaption(i, denominator),
+                      hint.arg(denominator));
   }
 }
 

@@ -11,15 +11,7 @@ namespace tarvenix {
 
 namespace {
 
-void SetTexts(QObject* component, const QString& caption, const QString& hint) {
-  if (component == nullptr) return;
-  SetPropValue(*component, u"Caption", caption);
-  SetPropValue(*component, u"Hint", hint);
-}
-
-void SetTexts(QObject* component, const ScaleMenuText& text) {
-  SetTexts(component, QString::fromUtf8(text.caption), QString::fromUtf8(text.hint));
-}
+void SetTexts(QObject* component, const ScaleMenuText& text) { SetCaptionAndHint(component, text.caption, text.hint); }
 
 // A scale named by its ratio shows a letter of its own: "&A" for the first
 // of its family, "&B" for the next; none after "Z".
@@ -61,8 +53,8 @@ void ApplyScaleMenuTexts(const ComponentIndex& components, LanguageIndex languag
   const QString scaleHint = QString::fromUtf8(texts.scaleHint);
   for (std::size_t row = 0; row < NamedScales.size(); ++row) {
     const NamedScale& scale = NamedScales[row];
-    SetTexts(components.find(ScaleItemName(row)), ScaleItemCaption(scale, language),
-             scaleHint.arg(scale.numerator).arg(scale.denominator));
+    SetCaptionAndHint(components.find(ScaleItemName(row)), ScaleItemCaption(scale, language),
+                      scaleHint.arg(scale.numerator).arg(scale.denominator));
   }
 }
 

@@ -13,10 +13,7 @@ void ApplyScaleQuestionTexts(const ComponentIndex& components, LanguageIndex lan
   const std::pair<const char*, const ScaleMenuText*> items[] = {{kFindScaleItem, &texts.findScaleItem},
                                                                 {kScaleSpeedItem, &texts.scaleSpeedItem}};
   for (const auto& [name, text] : items) {
-    QObject* item = components.find(QLatin1String(name));
-    if (item == nullptr) continue;
-    SetPropValue(*item, u"Caption", QString::fromUtf8(text->caption));
-    SetPropValue(*item, u"Hint", QString::fromUtf8(text->hint));
+    SetCaptionAndHint(components.find(QLatin1String(name)), text->caption, text->hint);
   }
 }
 

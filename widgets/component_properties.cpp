@@ -104,6 +104,16 @@ void SetPropValue(QObject& component, QStringView property, const QString& value
   if (Setter set = SetterOf(component, property)) set(component, value);
 }
 
+void SetCaptionAndHint(QObject* component, const QString& caption, const QString& hint) {
+  if (component == nullptr) return;
+  SetPropValue(*component, u"Caption", caption);
+  SetPropValue(*component, u"Hint", hint);
+}
+
+void SetCaptionAndHint(QObject* component, std::string_view caption, std::string_view hint) {
+  SetCaptionAndHint(component, QString::fromUtf8(caption), QString::fromUtf8(hint));
+}
+
 QString HintOf(const QObject& component) { return component.property(kHintProperty).toString(); }
 
 void SetHint(QObject& component, const QString& hint) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 namespace tarvenix {
 
@@ -15,6 +16,12 @@ bool IsPublishedProp(const QObject& component, QStringView property);
 
 // Sets the named property if the component has it; otherwise does nothing.
 void SetPropValue(QObject& component, QStringView property, const QString& value);
+
+// Sets a menu entry's caption and hint, each if the component has it; a
+// null component (one the window does not have) is skipped. The second form
+// takes UTF-8.
+void SetCaptionAndHint(QObject* component, const QString& caption, const QString& hint);
+void SetCaptionAndHint(QObject* component, std::string_view caption, std::string_view hint);
 
 // The hint of a component: the text the status bar shows while the pointer
 // rests on it. Controls that show tooltips show it as their tooltip too.
