@@ -60,10 +60,22 @@ namespace {
 
 constexpr std::string_view kLeftOut = " ()-_,";
 
-bool Matches(const NamedScale& scale, const std::string& key) {
-  if (ScaleNameKey(scale.name) == key || ScaleNameKey(scale.word) == key) return true;
+// Whether `name` has `key` as its key, read in place: the page asks this
+// for every scale of every menu row, too often to make a key each time.
+bool HasKey(std::string_view name, std::string_view key) {
+  std::size_t at = 0;
+  for (const char c : name) {
+    if (kLeftOut.find(c) != std::string_view::npos) continue;
+    if (at == key.size() || key[at] != Lower(c)) return false;
+    ++at;
+  }
+  return at == key.size();
+}
+
+bool Matches(const NamedScale& scale, std::string_view key) {
+  if (HasKey(scale.name, key) || HasKey(scale.word, key)) return true;
   for (const std::string_view alias : scale.aliases) {
-    if (!alias.empty() && ScaleNameKey(alias) == key) return true;
+    if (!alias.empty() && HasKey(alias, key)) return true;
   }
   return false;
 }
