@@ -3,8 +3,16 @@
 """The web page's size and start: the files it loads, each and in total,
 as served and compressed with gzip -9 (goal: under 250 KB as served), and
 the time from navigation until Calculate can run in headless Chromium
-(goal: under 300 ms), the median of several loads: first loads from the
-server in a fresh profile, and loads from the service worker's cache.
+(goal: under 300 ms), the median of several loads.
+
+Each load has a browser of its own with a new profile, so nothing of the
+page is kept from before. A first visit is timed once the browser has
+finished starting (a browser that has just started spends its first second
+or so on pages of its own, which here share the machine's two cores with
+the page); then the same page again from the service worker's cache. For
+comparison: a first visit in a browser that has only just started, and a
+page of one line and one script in a browser that has finished starting,
+the least any page takes here.
 
 Usage: web_page.py SITE-FOLDER [LOADS]
 """
@@ -15,6 +23,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
@@ -26,10 +35,17 @@ PAGE_FILES = ["index.html", "style.css", "page.js", "tarvenix.js", "tarvenix.was
 CACHED_FILES = ["icon-192.png", "icon-512.png"]
 
 READY = "return performance.getEntriesByName('tarvenix-ready')[0].startTime"
-# Until the page's text is parsed: the rest is the WebAssembly and the texts.
+# Until the page's text is parsed and its scripts have run.
 PARSED = "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"
 # Until the page's HTML has arrived from the server.
 ARRIVED = "return performance.getEntriesByType('navigation')[0].responseEnd"
+# How long a browser that has just started is left to finish starting.
+SETTLE_SECONDS = 3
+
+# The least page: one line and one script, ready when its text is read.
+LEAST_PAGE = ("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Least</title>"
+              "<script defer src=\"least.js\"></script></head><body><p>One line.</p></body></html>\n")
+LEAST_SCRIPT = "performance.mark('tarvenix-ready');\n"
 
 
 def sizes(site):
@@ -46,36 +62,73 @@ def sizes(site):
           (total, total / 1024, packed, packed / 1024))
 
 
-def ready_times(site, loads):
-    port = page_test.free_port()
-    base = "http://127.0.0.1:%d/" % port
-    server = page_test.start_server(site, port)
-    first, cached, parsed, arrived = [], [], [], []
+def first_visit(base, profile, scratch, settle):
+    """A fresh browser's first visit to `base`: the time until Calculate can
+    run, when the HTML arrived and when the text was parsed; and the browser,
+    left open."""
+    browser = page_test.start_browser(profile, scratch)
     try:
-        with tempfile.TemporaryDirectory() as scratch:
+        if settle:
+            browser.get("about:blank")
+            time.sleep(SETTLE_SECONDS)
+        browser.get(base)
+        page_test.WebDriverWait(browser, 20).until(lambda b: b.execute_script(
+            "return performance.getEntriesByName('tarvenix-ready').length > 0"))
+        return browser, [browser.execute_script(script) for script in (READY, ARRIVED, PARSED)]
+    except BaseException:
+        browser.quit()
+        raise
+
+
+def served(site):
+    port = page_test.free_port()
+    return page_test.start_server(site, port), "http://127.0.0.1:%d/" % port
+
+
+def ready_times(site, loads):
+    times = {name: [] for name in ("settled", "arrived", "parsed", "cached", "just started", "least")}
+    with tempfile.TemporaryDirectory() as scratch:
+        least = Path(scratch) / "least"
+        least.mkdir()
+        (least / "index.html").write_text(LEAST_PAGE)
+        (least / "least.js").write_text(LEAST_SCRIPT)
+        page_server, base = served(site)
+        least_server, least_base = served(str(least))
+        try:
             for load in range(loads):
-                browser = page_test.start_browser(os.path.join(scratch, "fresh%d" % load), scratch)
+                browser, (ready, arrived, parsed) = first_visit(base, os.path.join(scratch, "a%d" % load), scratch, True)
                 try:
-                    browser.get(base)
-                    page_test.wait_ready(browser)
-                    first.append(browser.execute_script(READY))
-                    parsed.append(browser.execute_script(PARSED))
-                    arrived.append(browser.execute_script(ARRIVED))
+                    times["settled"].append(ready)
+                    times["arrived"].append(arrived)
+                    times["parsed"].append(parsed)
                     page_test.WebDriverWait(browser, 20).until(
                         lambda b: b.execute_script("return navigator.serviceWorker.controller !== null"))
                     browser.get(base)
                     page_test.wait_ready(browser)
-                    cached.append(browser.execute_script(READY))
+                    times["cached"].append(browser.execute_script(READY))
                 finally:
                     browser.quit()
-    finally:
-        server.terminate()
-        server.wait()
-    print("(first loads: the HTML arrived after a median %.0f ms, the page and its scripts were ready after %.0f ms)"
-          % (statistics.median(arrived), statistics.median(parsed)))
-    for what, times in (("first load from the server", first), ("load from the service worker", cached)):
-        print("navigation until Calculate can run, %s: median %.0f ms (of %d: %s); goal: under 300 ms" %
-              (what, statistics.median(times), len(times), ", ".join("%.0f" % t for t in times)))
+                for name, address, settle in (("just started", base, False), ("least", least_base, True)):
+                    browser, (ready, _, _) = first_visit(address, os.path.join(scratch, "%s%d" % (name[0], load)),
+                                                         scratch, settle)
+                    browser.quit()
+                    times[name].append(ready)
+        finally:
+            for server in (page_server, least_server):
+                server.terminate()
+                server.wait()
+
+    def line(what, name, goal="; goal: under 300 ms"):
+        values = times[name]
+        print("navigation until Calculate can run, %s: median %.0f ms (of %d: %s)%s" %
+              (what, statistics.median(values), len(values), ", ".join("%.0f" % t for t in values), goal))
+
+    line("first visit", "settled")
+    print("  (the HTML arrived after a median %.0f ms, the page was read and its scripts had run after %.0f ms)"
+          % (statistics.median(times["arrived"]), statistics.median(times["parsed"])))
+    line("from the service worker's cache", "cached")
+    line("first visit in a browser that has only just started", "just started", "")
+    line("for comparison, a page of one line and one script (until its script has run)", "least", "")
 
 
 def main():

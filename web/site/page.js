@@ -302,10 +302,14 @@ var Page = (function () {
     applyLanguage(true);
     loadAddress(query);
     wire();
-    askAll();
     byId('calculate').disabled = false;
-    document.body.dataset.ready = 'yes';
     if (window.performance && performance.mark) performance.mark('tarvenix-ready');
+    // The scale questions' answers (in closed sections) in the next task, so
+    // they do not hold back Calculate; the page is whole after them.
+    setTimeout(function () {
+      askAll();
+      document.body.dataset.ready = 'yes';
+    }, 0);
     // The offline copy is made once the page can calculate, so its fetching
     // does not delay the start.
     if ('serviceWorker' in navigator) {
