@@ -11,6 +11,7 @@
 
 #include "cli/named_scale_option.h"
 #include "cli/scale_question_option.h"
+#include "core/inch_fractions.h"
 #include "core/parse_integer.h"
 
 namespace tarvenix::cli {
@@ -18,7 +19,7 @@ namespace tarvenix::cli {
 namespace {
 
 constexpr unsigned kMostJobs = 256;
-constexpr unsigned kFinestFraction = 256;
+constexpr unsigned kFinestFraction = kInchFractionDenominators.back();
 // getopt_long's answer for the long option in row i of the table.
 constexpr int kRowAnswer = 256;
 
@@ -229,11 +230,15 @@ void Parser::SetJobs(const std::string& value) {
   options_.jobs = *jobs;
 }
 
-// 2, 4, 8, ... 256: the finest fraction of an inch a result is written in.
+// 2, 4, 8, ... 256: the finest fraction of an inch a result is written in,
+// one the window offers too.
 void Parser::SetFraction(const std::string& value) {
   const auto denominator = WholeNumber(value, kFinestFraction);
-  if (!denominator || *denominator < 2 || (*denominator & (*denominator - 1)) != 0) {
-    error_ = "--fraction needs a power of two from 2 to " + std::to_string(kFinestFraction) + " (2, 4, 8, ... 256)";
+  if (!denominator || std::ranges::find(kInchFractionDenominators, *denominator) == kInchFractionDenominators.end()) {
+    const auto& offered = kInchFractionDenominators;
+    error_ = "--fraction needs a power of two from " + std::to_string(offered.front()) + " to " +
+             std::to_string(offered.back()) + " (" + std::to_string(offered[0]) + ", " + std::to_string(offered[1]) +
+             ", " + std::to_string(offered[2]) + ", ... " + std::to_string(offered.back()) + ")";
     return;
   }
   options_.fraction = *denominator;

@@ -57,22 +57,26 @@ TEST(ShowBannerTest, PlacesEachPictureUnscaledAndCentredWithTheLinkAsHint) {
 
 TEST(BannerLinksTest, SevenDistinctAbsoluteWebAddressesInTheSlotPattern) {
   // Equal letters are equal addresses, different letters different ones.
-  constexpr std::array<char, kBannerSlotCount> kLetters[] = {
-      {'A', 'B', 'C', 'D', 'D'},
-      {'A', 'B', 'C', 'D', 'D'},
-      {'E', 'C', 'F', 'G', 'D'},
+  struct LetterRow {
+    LanguageIndex language;
+    std::array<char, kBannerSlotCount> letters;
+  };
+  constexpr LetterRow kLetters[] = {
+      {kGerman, {'A', 'B', 'C', 'D', 'D'}},
+      {kEnglish, {'A', 'B', 'C', 'D', 'D'}},
+      {kPolish, {'E', 'C', 'F', 'G', 'D'}},
   };
   ASSERT_EQ(std::size(kLetters), Languages.size()) << "every language needs its row here";
   std::set<QString> distinct;
-  for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
+  for (const LetterRow& row : kLetters) {
     for (std::int32_t slot = 0; slot < kBannerSlotCount; ++slot) {
-      const QUrl url(LinkOf(language, slot), QUrl::StrictMode);
+      const QUrl url(LinkOf(row.language, slot), QUrl::StrictMode);
       EXPECT_TRUE(url.isValid() && url.scheme() == "https" && !url.host().isEmpty()) << url.toString().toStdString();
       distinct.insert(url.toString());
-      for (LanguageIndex other = 0; other < kLanguageCount; ++other) {
+      for (const LetterRow& other : kLetters) {
         for (std::int32_t otherSlot = 0; otherSlot < kBannerSlotCount; ++otherSlot) {
-          const bool sameLetter = kLetters[language][slot] == kLetters[other][otherSlot];
-          EXPECT_EQ(LinkOf(language, slot) == LinkOf(other, otherSlot), sameLetter);
+          const bool sameLetter = row.letters[slot] == other.letters[otherSlot];
+          EXPECT_EQ(LinkOf(row.language, slot) == LinkOf(other.language, otherSlot), sameLetter);
         }
       }
     }
