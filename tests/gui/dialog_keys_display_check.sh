@@ -10,49 +10,9 @@
 set -euo pipefail
 
 PROGRAM="$1"
-HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for tool in Xvfb xdotool xclip xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
-done
-# shellcheck source=../../scripts/private_display.sh
-source "$HERE/../../scripts/private_display.sh"
-
-WORK="$(mktemp -d)"
-APP_PID=""
-cleanup() {
-  [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
-  stop_private_display
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  cat "$WORK/app.log" 2>/dev/null || true
-  exit 1
-}
-
-alive() { kill -0 "$APP_PID" 2>/dev/null; }
-settle() { sleep 0.5; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-
-# Waits for a shown window named $1 other than the windows $2 (blank
-# separated), gives it the keyboard and prints its id.
-window_named() {
-  local name="$1" known=" ${2:-} " id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
-      if [[ "$known" != *" $id "* ]]; then
-        xdotool windowfocus --sync "$id" 2>/dev/null || true
-        settle
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  fail "no window \"$name\""
-}
+# shellcheck source=display_check.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/display_check.sh"
+SETTLE_SECONDS=0.5
 
 # Waits until the window $1 is gone.
 window_gone() {
@@ -64,21 +24,8 @@ window_gone() {
   fail "the window \"$(xdotool getwindowname "$1")\" stays open"
 }
 
-start_private_display 1280x1024 || fail "no X display could be started"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$WORK/out"
-chmod 700 "$XDG_RUNTIME_DIR"
-QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-
-WID="$(timeout 20 xdotool search --sync --onlyvisible --name 'Tarvenix' | head -n1)" || true
-[[ -n "$WID" ]] || fail "the window did not show"
-sleep 1
-xdotool windowfocus --sync "$WID" 2>/dev/null || true
-settle
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-WX=$X
-WY=$Y
+start_program "$PROGRAM"
+mkdir -p "$WORK/out"
 MEMO1=(80 400)
 
 # English, from the Language menu (Alt+S in German) by its letter.

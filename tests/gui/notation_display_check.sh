@@ -10,67 +10,15 @@
 set -euo pipefail
 
 PROGRAM="$1"
-for tool in Xvfb xdotool xclip xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
-done
-HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/private_display.sh
-source "$HERE/../../scripts/private_display.sh"
-
-WORK="$(mktemp -d)"
-APP_PID=""
-CLIP_PID=""
-cleanup() {
-  [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
-  [[ -n "$CLIP_PID" ]] && kill "$CLIP_PID" 2>/dev/null || true
-  stop_private_display
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  import -window root "${TARVENIX_SCREENSHOT:-/dev/null}" 2>/dev/null || true
-  exit 1
-}
-
-alive() { kill -0 "$APP_PID" 2>/dev/null; }
-settle() { sleep 0.4; }
-keys() {
-  xdotool key --delay 80 "$@"
-  settle
-}
-typed() {
-  xdotool type --delay 60 "$1"
-  settle
-}
-click_at() {  # dx dy
-  xdotool mousemove "$((WX + $1))" "$((WY + $2))"
-  settle
-  xdotool click 1
-  settle
-}
+# shellcheck source=display_check.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/display_check.sh"
 # The results list as Ctrl+Shift+C copies it.
 copied_results() {
   keys ctrl+shift+c
-  xclip -o -selection clipboard 2>/dev/null || true
+  clipboard
 }
 
-start_private_display 1280x1024 || fail "no X display could be started"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-setxkbmap us 2>/dev/null || true
-QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-
-WID="$(xdotool search --sync --onlyvisible --name 'Tarvenix' | head -n1)"
-[[ -n "$WID" ]] || fail "the window did not show"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-WX=$X
-WY=$Y
+start_program "$PROGRAM"
 
 # Places inside the 756 x 567 window: the input list, the output unit list.
 MEMO1=(80 400)
@@ -110,7 +58,7 @@ EXPECTED+=$'\n***** Skala 1 / 87 *****\nPlatform: 10\' 6" = 36.786 mm'
 
 echo "Ctrl+V pastes a cutting list copied in another program"
 printf 'Hull: 120 m\n\xc3\x98 mast: 5\x27 6-1/2"\nDeck: 3/64"' | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-CLIP_PID=$!
+ALSO_STOP+=("$!")
 settle
 click_at "${MEMO1[@]}"
 keys ctrl+n ctrl+v

@@ -7,54 +7,11 @@
 set -euo pipefail
 
 PROGRAM="$1"
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.sh installs it)"; exit 1; }
-done
-HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/private_display.sh
-source "$HERE/../../scripts/private_display.sh"
-
-WORK="$(mktemp -d)"
-APP_PID=""
-cleanup() {
-  [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
-  stop_private_display
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-alive() { kill -0 "$APP_PID" 2>/dev/null; }
-
-settle() { sleep 0.4; }
-
-# Window geometry: X, Y (client area, below no frame: there is no window
-# manager) and the places of the controls inside the 756 x 567 window.
-click_at() {  # dx dy [button]
-  xdotool mousemove "$((WX + $1))" "$((WY + $2))"
-  settle
-  xdotool click "${3:-1}"
-  settle
-}
-
-start_private_display 1280x1024 || fail "no X display could be started"
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-
-WID="$(xdotool search --sync --onlyvisible --name 'Tarvenix' | head -n1)"
-[[ -n "$WID" ]] || fail "the window did not show"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-WX=$X
-WY=$Y
+# shellcheck source=display_check.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/display_check.sh"
+# Places are taken inside the 756 x 567 window (its client area: there is no
+# window manager to frame it).
+start_program "$PROGRAM"
 if xclip -o -selection clipboard >/dev/null 2>&1 || xclip -o -selection primary >/dev/null 2>&1; then
   fail "the display is not fresh: something owns the clipboard or the selection"
 fi
