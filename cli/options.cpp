@@ -230,11 +230,16 @@ void Parser::SetJobs(const std::string& value) {
   options_.jobs = *jobs;
 }
 
-// 2, 4, 8, ... 256: the finest fraction of an inch a result is written in,
-// one the window offers too.
+// Whether the window offers 1/`denominator` too.
+bool IsOfferedFraction(unsigned denominator) {
+  return std::find(kInchFractionDenominators.begin(), kInchFractionDenominators.end(), denominator) !=
+         kInchFractionDenominators.end();
+}
+
+// 2, 4, 8, ... 256: the finest fraction of an inch a result is written in.
 void Parser::SetFraction(const std::string& value) {
   const auto denominator = WholeNumber(value, kFinestFraction);
-  if (!denominator || std::ranges::find(kInchFractionDenominators, *denominator) == kInchFractionDenominators.end()) {
+  if (!denominator || !IsOfferedFraction(*denominator)) {
     const auto& offered = kInchFractionDenominators;
     error_ = "--fraction needs a power of two from " + std::to_string(offered.front()) + " to " +
              std::to_string(offered.back()) + " (" + std::to_string(offered[0]) + ", " + std::to_string(offered[1]) +

@@ -399,6 +399,26 @@ def languages(browser, base, shots):
     wait_ready(browser)
 
 
+# A browser whose WebAssembly cannot compile the program, as one without
+# WebAssembly's exceptions: every compile fails as such a browser's does.
+OLD_WEBASSEMBLY = """
+for (const name of ['compile', 'compileStreaming', 'instantiate', 'instantiateStreaming']) {
+  WebAssembly[name] = () => Promise.reject(new WebAssembly.CompileError('invalid opcode: try'));
+}
+"""
+
+
+def unsupported(browser, base):
+    """The page tells a browser that cannot run the program so, and keeps
+    Calculate off."""
+    browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": OLD_WEBASSEMBLY})
+    browser.get(base)
+    note = browser.find_element(By.ID, "unsupported")
+    WebDriverWait(browser, 20).until(lambda b: note.is_displayed())
+    check("cannot run Tarvenix" in note.text and not by_name(browser, "Calculate").is_enabled(),
+          "a browser that cannot compile the program is told so, Calculate stays off (%r)" % note.text)
+
+
 def main():
     site, calc, axe_path, shots = sys.argv[1:5]
     axe = Path(axe_path).read_text()
@@ -415,6 +435,11 @@ def main():
             check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "a Polish browser gets the page in Polish")
         finally:
             browser.quit()
+        browser = start_browser(os.path.join(scratch, "profile-old"), scratch)
+        try:
+            unsupported(browser, base)
+        finally:
+            browser.quit()
         browser = start_browser(os.path.join(scratch, "profile"), scratch)
         try:
             browser.get(base)
@@ -424,6 +449,8 @@ def main():
                          "Results", "Calculate", "New values", "Clear"):
                 by_name(browser, name)
             check(True, "every control found by the window's accessible name")
+            check(not browser.find_element(By.ID, "unsupported").is_displayed(),
+                  "a browser that runs the program is not told it cannot")
             calculations(browser, calc)
             scale_questions(browser, calc)
             downloads(browser, scratch)

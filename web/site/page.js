@@ -4,6 +4,12 @@
 // there; this script only hands texts over and puts the answers in place.
 'use strict';
 
+// A browser that cannot run the program is told so, and Calculate stays
+// off. (The program cannot give this text: it is the page's own English.)
+function tarvenixUnsupported() {
+  document.getElementById('unsupported').hidden = false;
+}
+
 var Module = {
   // The program compiled as index.html started it (streaming, while the page
   // was read), else fetched and compiled now.
@@ -14,9 +20,10 @@ var Module = {
         .then(function (bytes) { return WebAssembly.compile(bytes); });
     }).then(function (module) {
       return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
-    });
+    }).catch(tarvenixUnsupported);
     return {};
   },
+  onAbort: tarvenixUnsupported,
   onRuntimeInitialized: function () { Page.start(); }
 };
 
