@@ -65,12 +65,6 @@ PdfDocument PrintAndRead(const QStringList& lines, PdfTarget& target) {
   return document.value_or(PdfDocument{});
 }
 
-QStringList Texts(const PdfPage& page) {
-  QStringList texts;
-  for (const PdfLine& line : page.lines) texts << line.text;
-  return texts;
-}
-
 class PrintLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +19,7 @@
 
 #include "core/error.h"
 #include "main_window_fixture.h"
+#include "tests/print/cups_tools.h"
 #include "tests/print/pdf_reader.h"
 #include "ui/output/cups_queue.h"
 #include "ui/output/print_results.h"
@@ -61,44 +61,12 @@ PrinterFacts FactsOf(const QPrinterInfo& info, const QFont& listFont) {
   return facts;
 }
 
-QSet<QString> PdfFiles(const QString& folder) {
-  const QStringList names = QDir(folder).entryList({"*.pdf"}, QDir::Files);
-  return QSet<QString>(names.begin(), names.end());
-}
-
-// Runs a CUPS command line tool on the test server; its output, or nothing
-// when it fails.
-std::optional<QByteArray> Cups(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    return std::nullopt;
-  }
-  return process.readAllStandardOutput();
-}
-
-bool QueueIdle(const QString& queue) {
-  const std::optional<QByteArray> pending = Cups("lpstat", {"-o", queue});
-  return pending && pending->trimmed().isEmpty();
-}
-
-// Every job the queue was given, finished or not.
-qsizetype JobCount(const QString& queue) {
-  const std::optional<QByteArray> jobs = Cups("lpstat", {"-W", "all", "-o", queue});
-  return jobs ? jobs->count('\n') : -1;
-}
-
 // The queue hands the job's title on as a PostScript string, in parentheses.
 QString JobTitle(const PdfDocument& printed) {
   const QString& title = printed.title;
   return title.startsWith(u'(') && title.endsWith(u')') ? title.mid(1, title.size() - 2) : title;
 }
 
-QStringList Texts(const PdfPage& page) {
-  QStringList texts;
-  for (const PdfLine& line : page.lines) texts << line.text;
-  return texts;
-}
 
 class CupsPrintTest : public MainWindowTest {
  protected:

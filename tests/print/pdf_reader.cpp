@@ -155,4 +155,10 @@ std::optional<PdfDocument> ReadPdf(const QString& path) {
   return document;
 }
 
+QStringList Texts(const PdfPage& page) {
+  QStringList texts;
+  for (const PdfLine& line : page.lines) texts << line.text;
+  return texts;
+}
+
 }  // namespace tarvenix::testing

@@ -5,6 +5,7 @@
 // the position of each line's first character.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -34,5 +35,8 @@ bool PopplerToolsAvailable();
 // The document in `path`; nothing when a tool fails on it. Lines are told
 // apart by their baselines; words on one baseline make one line.
 std::optional<PdfDocument> ReadPdf(const QString& path);
+
+// The texts of the page's lines, top to bottom.
+QStringList Texts(const PdfPage& page);
 
 }  // namespace tarvenix::testing

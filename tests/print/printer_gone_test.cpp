@@ -11,12 +11,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 #include <optional>
 
 #include "main_window_fixture.h"
+#include "tests/print/cups_tools.h"
 #include "tests/print/pdf_reader.h"
 #include "ui/output/print_results.h"
 
@@ -24,33 +24,6 @@ namespace tarvenix::testing {
 namespace {
 
 constexpr int kJobWaitMs = 120000;  // a bound against a stuck queue, not a time the job must keep
-
-// Runs a CUPS command line tool; its output, or nothing when it fails.
-std::optional<QByteArray> Cups(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    return std::nullopt;
-  }
-  return process.readAllStandardOutput();
-}
-
-// Every job the queue was given, finished or not.
-qsizetype JobCount(const QString& queue) {
-  const std::optional<QByteArray> jobs = Cups("lpstat", {"-W", "all", "-o", queue});
-  return jobs ? jobs->count('\n') : -1;
-}
-
-QSet<QString> PdfFiles(const QString& folder) {
-  const QStringList names = QDir(folder).entryList({"*.pdf"}, QDir::Files);
-  return QSet<QString>(names.begin(), names.end());
-}
-
-QStringList Texts(const PdfPage& page) {
-  QStringList texts;
-  for (const PdfLine& line : page.lines) texts << line.text;
-  return texts;
-}
 
 const QString kResults = "***** Skala 1 / 1 *****\n1 in = 25.400 mm";
 
