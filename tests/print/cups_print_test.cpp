@@ -67,7 +67,6 @@ QString JobTitle(const PdfDocument& printed) {
   return title.startsWith(u'(') && title.endsWith(u')') ? title.mid(1, title.size() - 2) : title;
 }
 
-
 class CupsPrintTest : public MainWindowTest {
  protected:
   void SetUp() override {
