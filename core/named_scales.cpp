@@ -60,8 +60,8 @@ namespace {
 
 constexpr std::string_view kLeftOut = " ()-_,";
 
-// Whether `name` has `key` as its key, read in place: the page asks this
-// for every scale of every menu row, too often to make a key each time.
+// Whether `name` has `key` as its key, read in place: a language's Scale
+// menu rows are looked up for every scale, too often to make a key each time.
 bool HasKey(std::string_view name, std::string_view key) {
   std::size_t at = 0;
   for (const char c : name) {

@@ -399,24 +399,30 @@ def languages(browser, base, shots):
     wait_ready(browser)
 
 
-# A browser whose WebAssembly cannot compile the program, as one without
-# WebAssembly's exceptions: every compile fails as such a browser's does.
-OLD_WEBASSEMBLY = """
+# Browsers that cannot run the program: one whose WebAssembly has no
+# exceptions fails every compile, as such a browser's does; one without
+# WebAssembly at all.
+OLD_BROWSERS = {
+    "without WebAssembly's exceptions": """
 for (const name of ['compile', 'compileStreaming', 'instantiate', 'instantiateStreaming']) {
   WebAssembly[name] = () => Promise.reject(new WebAssembly.CompileError('invalid opcode: try'));
 }
-"""
+""",
+    "without WebAssembly": "delete window.WebAssembly;",
+}
 
 
 def unsupported(browser, base):
     """The page tells a browser that cannot run the program so, and keeps
     Calculate off."""
-    browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": OLD_WEBASSEMBLY})
-    browser.get(base)
-    note = browser.find_element(By.ID, "unsupported")
-    WebDriverWait(browser, 20).until(lambda b: note.is_displayed())
-    check("cannot run Tarvenix" in note.text and not by_name(browser, "Calculate").is_enabled(),
-          "a browser that cannot compile the program is told so, Calculate stays off (%r)" % note.text)
+    for what, source in OLD_BROWSERS.items():
+        added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        browser.get(base)
+        note = browser.find_element(By.ID, "unsupported")
+        WebDriverWait(browser, 20).until(lambda b: note.is_displayed())
+        check("cannot run Tarvenix" in note.text and not by_name(browser, "Calculate").is_enabled(),
+              "a browser %s is told it cannot run the program, Calculate stays off (%r)" % (what, note.text))
+        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
 
 
 def main():

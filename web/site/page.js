@@ -19,8 +19,8 @@ var Module = {
       return fetch('tarvenix.wasm').then(function (response) { return response.arrayBuffer(); })
         .then(function (bytes) { return WebAssembly.compile(bytes); });
     }).then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
-    }).catch(tarvenixUnsupported);
+      return WebAssembly.instantiate(module, imports).then(function (instance) { return [instance, module]; });
+    }).then(function (made) { receive(made[0], made[1]); }, tarvenixUnsupported);
     return {};
   },
   onAbort: tarvenixUnsupported,
