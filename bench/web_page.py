@@ -120,15 +120,16 @@ def ready_times(site, loads):
 
     def line(what, name, goal="; goal: under 300 ms"):
         values = times[name]
-        print("navigation until Calculate can run, %s: median %.0f ms (of %d: %s)%s" %
+        print("%s: median %.0f ms (of %d: %s)%s" %
               (what, statistics.median(values), len(values), ", ".join("%.0f" % t for t in values), goal))
 
-    line("first visit", "settled")
+    line("navigation until Calculate can run, first visit", "settled")
     print("  (the HTML arrived after a median %.0f ms, the page was read and its scripts had run after %.0f ms)"
           % (statistics.median(times["arrived"]), statistics.median(times["parsed"])))
-    line("from the service worker's cache", "cached")
-    line("first visit in a browser that has only just started", "just started", "")
-    line("for comparison, a page of one line and one script (until its script has run)", "least", "")
+    line("navigation until Calculate can run, from the service worker's cache", "cached")
+    line("navigation until Calculate can run, first visit in a browser that has only just started",
+         "just started", "")
+    line("for comparison, navigation until a page of one line and one script has run its script", "least", "")
 
 
 def main():
