@@ -240,10 +240,10 @@ bool IsOfferedFraction(unsigned denominator) {
 void Parser::SetFraction(const std::string& value) {
   const auto denominator = WholeNumber(value, kFinestFraction);
   if (!denominator || !IsOfferedFraction(*denominator)) {
-    const auto& offered = kInchFractionDenominators;
-    error_ = "--fraction needs a power of two from " + std::to_string(offered.front()) + " to " +
-             std::to_string(offered.back()) + " (" + std::to_string(offered[0]) + ", " + std::to_string(offered[1]) +
-             ", " + std::to_string(offered[2]) + ", ... " + std::to_string(offered.back()) + ")";
+    const auto offered = [](std::size_t i) { return std::to_string(kInchFractionDenominators[i]); };
+    const std::string finest = std::to_string(kFinestFraction);
+    error_ = "--fraction needs a power of two from " + offered(0) + " to " + finest + " (" + offered(0) + ", " +
+             offered(1) + ", " + offered(2) + ", ... " + finest + ")";
     return;
   }
   options_.fraction = *denominator;

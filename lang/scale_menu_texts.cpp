@@ -34,12 +34,8 @@ QString ScaleRatioText(const NamedScale& scale, LanguageIndex language) {
 }
 
 QString ScaleItemCaption(const NamedScale& scale, LanguageIndex language) {
-  const ScaleEntryText* entry = ScaleEntryOf(TextsOf(language).scaleMenu, scale);
-  // A language without a row for a scale with a name (LanguageTextsTest
-  // fails on it) shows the scale's own name.
-  const QString name = entry != nullptr && !entry->name.empty() ? QString::fromUtf8(entry->name)
-                       : IsNamedByItsRatio(scale)               ? RatioScaleLetter(scale)
-                                                                : QString::fromUtf8(scale.name);
+  const QString name = IsNamedByItsRatio(scale) ? RatioScaleLetter(scale)
+                                                : QString::fromUtf8(ScaleShownName(TextsOf(language).scaleMenu, scale));
   return name + u'\t' + ScaleRatioText(scale, language);
 }
 

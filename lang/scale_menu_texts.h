@@ -72,6 +72,14 @@ inline const ScaleEntryText* ScaleEntryOf(const ScaleMenuTexts& texts, const Nam
   return nullptr;
 }
 
+// The name `texts` shows for a scale with a name, with its menu letter mark:
+// its row's, else (a language without the row, which LanguageTextsTest
+// fails on) the scale's own name.
+inline std::string_view ScaleShownName(const ScaleMenuTexts& texts, const NamedScale& scale) {
+  const ScaleEntryText* entry = ScaleEntryOf(texts, scale);
+  return entry != nullptr && !entry->name.empty() ? entry->name : scale.name;
+}
+
 // Gives the Scale menu its texts in `language`, finding its components in
 // `components` (an index of the window). Components the window does not have
 // are skipped.

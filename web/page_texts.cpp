@@ -218,9 +218,7 @@ std::string ScaleCaption(const LanguageTexts& texts, const NamedScale& scale) {
   const std::size_t point = ratio.find('.');
   if (point != std::string::npos) ratio.replace(point, 1, texts.webPage.decimalSign);
   if (IsNamedByItsRatio(scale)) return ratio;
-  const ScaleEntryText* entry = ScaleEntryOf(texts.scaleMenu, scale);
-  const std::string_view name = entry != nullptr && !entry->name.empty() ? entry->name : scale.name;
-  return WithoutMenuLetter(name) + "   " + ratio;
+  return WithoutMenuLetter(ScaleShownName(texts.scaleMenu, scale)) + "   " + ratio;
 }
 
 // Each named scale: its family, caption, the word for the address, numerator
