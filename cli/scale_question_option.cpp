@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/scale_question_option.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "cli/named_scale_option.h"
+#include "cli/scale_rule_option.h"
 #include "cli/tool_run.h"
 #include "core/error.h"
 #include "core/extended.h"
@@ -24,16 +26,28 @@ using notation::Length;
 using notation::LengthPair;
 using notation::ScaleRatio;
 
-enum class Question : std::uint8_t { kNone, kFindScale, kSpeed, kTimeFor, kFroude, kScaleDistance, kRescale };
+enum class Question : std::uint8_t {
+  kNone,
+  kFindScale,
+  kSpeed,
+  kTimeFor,
+  kFroude,
+  kScaleDistance,
+  kRescale,
+  kScaleMeasure,
+  kScaleRule
+};
 
 // One question: its option, whether the option takes the speed as its value,
-// whether it needs --scale, and the arguments after it.
+// whether it needs --scale, the arguments after it, and for an area, volume
+// or weight its measure's name.
 struct QuestionRow {
   std::string_view option;
   Question question;
   bool takesValue;
   bool needsScale;
   std::string_view arguments;  // as the usage error shows them
+  std::string_view measure = {};
 };
 
 constexpr auto kQuestions = std::to_array<QuestionRow>({
@@ -43,7 +57,35 @@ constexpr auto kQuestions = std::to_array<QuestionRow>({
     {"--froude", Question::kFroude, false, true, "--scale S SPEED"},
     {"--scale-distance", Question::kScaleDistance, false, true, "--scale S FULL"},
     {"--rescale", Question::kRescale, false, false, "FROM TO"},
+    {"--scale-area", Question::kScaleMeasure, false, true, "--scale S AREA [AREA ...]", "area"},
+    {"--scale-volume", Question::kScaleMeasure, false, true, "--scale S VOLUME [VOLUME ...]", "volume"},
+    {"--scale-weight", Question::kScaleMeasure, false, true, "--scale S WEIGHT [WEIGHT ...]", "weight"},
+    {"--scale-rule", Question::kScaleRule, false, true, "--scale S [--scale S ...]"},
 });
+
+// The options that belong to some questions only: the questions they belong to.
+struct QuestionSetting {
+  std::string_view option;
+  bool takesValue;
+  std::array<Question, 2> questions;
+};
+
+constexpr auto kSettings = std::to_array<QuestionSetting>({
+    {"--to", true, {Question::kScaleMeasure, Question::kScaleMeasure}},
+    {"--reverse", false, {Question::kScaleMeasure, Question::kScaleMeasure}},
+    {"--marks", true, {Question::kScaleRule, Question::kScaleRule}},
+    {"--length", true, {Question::kScaleRule, Question::kScaleRule}},
+    {"--row-length", true, {Question::kScaleRule, Question::kScaleRule}},
+    {"--output", true, {Question::kScaleRule, Question::kScaleRule}},
+});
+
+const QuestionSetting* SettingOption(std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  for (const QuestionSetting& row : kSettings) {
+    if (row.option == name) return &row;
+  }
+  return nullptr;
+}
 
 const QuestionRow* QuestionOption(std::string_view arg) {
   const std::string_view name = arg.substr(0, arg.find('='));
@@ -65,9 +107,19 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 struct QuestionLine {
   const QuestionRow* row = nullptr;
   std::optional<std::string> value;
-  std::optional<std::string> scale;
+  std::vector<std::string> scales;
   bool valuesOnly = false;
   std::vector<std::string> arguments;
+  // The settings given (--to, --reverse, --marks ...), by option; a setting
+  // without a value holds "".
+  std::vector<std::pair<const QuestionSetting*, std::string>> settings;
+
+  std::optional<std::string> Setting(std::string_view option) const {
+    for (const auto& [row, value] : settings) {
+      if (row->option == option) return value;
+    }
+    return std::nullopt;
+  }
 };
 
 std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine& line) {
@@ -104,10 +156,24 @@ std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine&
     } else if (arg == "-s" || arg.starts_with("--scale=") || arg == "--scale" ||
                (arg.starts_with("-s") && arg.size() > 2)) {
       const std::size_t glued = arg.starts_with("--scale=") ? 8 : (arg.starts_with("-s") ? 2 : arg.size());
-      line.scale = valueOf(glued);
-      if (!line.scale) return Problem{"--scale needs a value"};
+      const auto scale = valueOf(glued);
+      if (!scale) return Problem{"--scale needs a value"};
+      line.scales.push_back(*scale);
+    } else if (const QuestionSetting* setting = SettingOption(arg == "-o" ? "--output" : arg)) {
+      std::optional<std::string> value = "";
+      if (setting->takesValue) {
+        value =
+            valueOf(arg == "-o" ? arg.size() : (arg.find('=') == std::string::npos ? arg.size() : arg.find('=') + 1));
+        if (!value) return Problem{std::string(setting->option) + " needs a value"};
+      } else if (arg.find('=') != std::string::npos) {
+        return Problem{std::string(setting->option) + " takes no value after \"=\""};
+      }
+      line.settings.emplace_back(setting, *value);
+    } else if (arg.starts_with("-o") && arg.size() > 2) {
+      line.settings.emplace_back(SettingOption("--output"), arg.substr(2));
     } else {
-      return Problem{Quoted(arg) + " is not an option of the scale questions (--scale, --values-only)"};
+      return Problem{Quoted(arg) + " is not an option of the scale questions (--scale, --values-only, " +
+                     "--to, --reverse, --marks, --length, --row-length, --output)"};
     }
   }
   return std::nullopt;
@@ -120,6 +186,16 @@ std::optional<int> Fail(const Problem& problem) {
 
 bool Positive(Extended x) { return x > Extended(0) && !Examine(x).Infinite(); }
 bool NotNegative(Extended x) { return x >= Extended(0) && !Examine(x).Infinite(); }
+
+std::string Article(std::string_view noun) { return (noun.front() == 'a' ? "an " : "a ") + std::string(noun); }
+
+std::string UnitNames(const notation::Measure& measure) {
+  std::string names;
+  for (const notation::MeasureUnit& unit : measure.units) {
+    names += (names.empty() ? "" : ", ") + std::string(unit.abbreviation);
+  }
+  return names;
+}
 
 std::string LengthForms() { return " (a number and its unit: \"92.5 mm\", \"66 ft\", \"5' 6\\\"\")"; }
 
@@ -170,6 +246,23 @@ class Arguments {
     return distance.value_or(FullDistance{});
   }
 
+  notation::Quantity<notation::MeasureUnit> MeasureOf(const notation::Measure& measure, const std::string& text) {
+    const auto value = notation::ReadMeasure(measure, text);
+    if (!value) {
+      Complain(Quoted(text) + " is not " + Article(measure.name) + " with its unit (" + UnitNames(measure) + ")");
+    } else if (!NotNegative(value->value)) {
+      Complain(Quoted(text) + " must not be negative");
+    }
+    return value.value_or(notation::Quantity<notation::MeasureUnit>{Extended(1), &measure.units.front()});
+  }
+
+  const notation::MeasureUnit* MeasureUnitOf(const notation::Measure& measure, const std::string& text) {
+    const notation::MeasureUnit* unit = notation::MeasureUnitByName(measure, text);
+    if (unit == nullptr)
+      Complain("--to " + Quoted(text) + " is not a unit of " + Article(measure.name) + " (" + UnitNames(measure) + ")");
+    return unit;
+  }
+
   ScaleRatio ScaleOf(const std::string& text, std::string_view what) {
     const auto scale = notation::ReadScale(text);
     if (!scale) {
@@ -192,23 +285,46 @@ void Print(const std::string& line) {
   std::fputc('\n', stdout);
 }
 
+bool ArgumentCountFits(Question question, std::size_t count) {
+  switch (question) {
+    case Question::kFindScale:
+      return count >= 2 && count % 2 == 0;
+    case Question::kSpeed:
+    case Question::kRescale:
+      return count == 2;
+    case Question::kScaleMeasure:
+      return count >= 1;
+    case Question::kScaleRule:
+      return count == 0;
+    default:
+      return count == 1;
+  }
+}
+
 // Reads the arguments and writes the answer; a problem ends it before any
 // arithmetic.
 std::optional<int> Answer(const QuestionLine& line) {
   const QuestionRow& row = *line.row;
   const std::vector<std::string>& a = line.arguments;
-  const bool pairs = row.question == Question::kFindScale;
-  const std::size_t wanted = row.question == Question::kSpeed || row.question == Question::kRescale ? 2 : 1;
-  if (pairs ? (a.size() < 2 || a.size() % 2 != 0) : a.size() != wanted) {
-    return Fail({std::string(row.option) + " needs " + std::string(row.arguments) + "; got " +
-                 std::to_string(a.size()) + (a.size() == 1 ? " argument" : " arguments")});
+  const std::string option(row.option);
+  if (!ArgumentCountFits(row.question, a.size())) {
+    return Fail({option + " needs " + std::string(row.arguments) + "; got " + std::to_string(a.size()) +
+                 (a.size() == 1 ? " argument" : " arguments")});
   }
-  if (row.needsScale && !line.scale) return Fail({std::string(row.option) + " needs --scale S"});
-  if (!row.needsScale && line.scale) return Fail({std::string(row.option) + " takes no --scale"});
+  if (row.needsScale && line.scales.empty()) return Fail({option + " needs --scale S"});
+  if (!row.needsScale && !line.scales.empty()) return Fail({option + " takes no --scale"});
+  if (line.scales.size() > 1 && row.question != Question::kScaleRule) return Fail({option + " takes one --scale"});
+  for (const auto& [setting, value] : line.settings) {
+    if (std::find(setting->questions.begin(), setting->questions.end(), row.question) == setting->questions.end()) {
+      return Fail({option + " takes no " + std::string(setting->option)});
+    }
+  }
 
   FpuScope scope;
   Arguments read(row);
-  const ScaleRatio scale = line.scale ? read.ScaleOf(*line.scale, "--scale") : ScaleRatio{};
+  std::vector<ScaleRatio> scales;
+  for (const std::string& text : line.scales) scales.push_back(read.ScaleOf(text, "--scale"));
+  const ScaleRatio scale = scales.empty() ? ScaleRatio{} : scales.front();
   const bool v = line.valuesOnly;
   std::string answer;
   switch (row.question) {
@@ -256,6 +372,32 @@ std::optional<int> Answer(const QuestionLine& line) {
       if (read.problem) return Fail(*read.problem);
       answer = notation::RescaleAnswer(notation::RescalePercent(from, to), v);
       break;
+    }
+    case Question::kScaleMeasure: {
+      const notation::Measure& measure = *notation::MeasureByName(row.measure);
+      std::vector<notation::Quantity<notation::MeasureUnit>> values;
+      for (const std::string& text : a) values.push_back(read.MeasureOf(measure, text));
+      const notation::MeasureUnit* output = nullptr;
+      if (const auto to = line.Setting("--to")) output = read.MeasureUnitOf(measure, *to);
+      if (read.problem) return Fail(*read.problem);
+      const bool toFullSize = line.Setting("--reverse").has_value();
+      for (const auto& value : values) {
+        const notation::MeasureUnit& unit = output != nullptr ? *output : *value.unit;
+        answer += (answer.empty() ? "" : "\n") +
+                  notation::MeasureAnswer(notation::ScaledMeasure(value, measure, unit, scale, toFullSize), unit, v);
+      }
+      break;
+    }
+    case Question::kScaleRule: {
+      if (read.problem) return Fail(*read.problem);
+      std::string svg;
+      const RuleSettings settings{line.Setting("--marks"), line.Setting("--length"), line.Setting("--row-length")};
+      if (auto problem = ScaleRuleSvg(scales, settings, svg)) return Fail({option + ": " + *problem});
+      if (auto failure = WriteOutputFile(line.Setting("--output").value_or("-"), svg)) {
+        Report(*failure);
+        return kExitFault;
+      }
+      return kExitDone;
     }
     case Question::kNone:
       break;

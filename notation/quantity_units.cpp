@@ -73,7 +73,21 @@ const TimeUnit* TimeUnitByName(std::string_view name) { return ByName<TimeUnit>(
 const SpeedUnit* SpeedUnitByName(std::string_view name) { return ByName<SpeedUnit>(kSpeedUnits, name); }
 const DistanceUnit* DistanceUnitByName(std::string_view name) { return ByName<DistanceUnit>(kDistanceUnits, name); }
 
+const Measure* MeasureByName(std::string_view name) {
+  for (const Measure& measure : kMeasures) {
+    if (SameInAnyCase(measure.name, name)) return &measure;
+  }
+  return nullptr;
+}
+
+const MeasureUnit* MeasureUnitByName(const Measure& measure, std::string_view name) {
+  return ByName<MeasureUnit>(measure.units, name);
+}
+
 std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text) { return Read<TimeUnit>(text, kTimeUnits); }
 std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text) { return Read<SpeedUnit>(text, kSpeedUnits); }
+std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text) {
+  return Read<MeasureUnit>(text, measure.units);
+}
 
 }  // namespace tarvenix::notation

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The units of the scale questions beyond the six length units: times (s,
-// min, h), speeds (km/h, mph, m/s, ft/s) and the long distances a scale speed
-// is measured over (km, mi). Each is a row of whole numbers, so a value
-// reaches seconds or millimetres per second by exact factors.
+// min, h), speeds (km/h, mph, m/s, ft/s), the long distances a scale speed
+// is measured over (km, mi), and areas, volumes and weights. Each is a row of
+// whole numbers, so a value reaches seconds, millimetres per second, square
+// or cubic millimetres or grams by exact factors.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/extended.h"
@@ -54,10 +56,60 @@ inline constexpr auto kDistanceUnits = std::to_array<DistanceUnit>({
     {"mi", {"mile", "miles"}, 1'609'344},
 });
 
+// An area, volume or weight unit is numerator ÷ denominator of the base unit
+// (mm², mm³, g): the square inch 64516 ÷ 100 mm², the pound 45359237 ÷ 100000 g.
+struct MeasureUnit {
+  std::string_view abbreviation;  // UTF-8: "mm²"
+  std::array<std::string_view, 4> names;
+  std::int64_t numerator;
+  std::int64_t denominator;
+};
+
+inline constexpr auto kAreaUnits = std::to_array<MeasureUnit>({
+    {"mm²", {"mm2", "sq mm"}, 1, 1},
+    {"cm²", {"cm2", "sq cm"}, 100, 1},
+    {"m²", {"m2", "sq m", "sqm"}, 1'000'000, 1},
+    {"in²", {"in2", "sq in"}, 64'516, 100},
+    {"ft²", {"ft2", "sq ft"}, 9'290'304, 100},
+});
+
+inline constexpr auto kVolumeUnits = std::to_array<MeasureUnit>({
+    {"cm³", {"cm3", "cc", "ccm"}, 1000, 1},
+    {"m³", {"m3", "cu m"}, 1'000'000'000, 1},
+    {"l", {"litre", "litres", "liter", "liters"}, 1'000'000, 1},
+    {"in³", {"in3", "cu in"}, 16'387'064, 1000},
+    {"ft³", {"ft3", "cu ft"}, 28'316'846'592, 1000},
+});
+
+inline constexpr auto kWeightUnits = std::to_array<MeasureUnit>({
+    {"g", {"gram", "grams", "gramme", "grammes"}, 1, 1},
+    {"kg", {"kilogram", "kilograms", "kilo", "kilos"}, 1000, 1},
+    {"t", {"tonne", "tonnes"}, 1'000'000, 1},
+    {"oz", {"ounce", "ounces"}, 28'349'523'125, 1'000'000'000},
+    {"lb", {"lbs", "pound", "pounds"}, 45'359'237, 100'000},
+});
+
+// The measures a scale changes by a power of its ratio: an area by the
+// square, a volume and a weight (of the same material) by the cube.
+struct Measure {
+  std::string_view name;  // "area", "volume", "weight"
+  std::span<const MeasureUnit> units;
+  int power;
+};
+
+inline constexpr auto kMeasures = std::to_array<Measure>({
+    {"area", kAreaUnits, 2},
+    {"volume", kVolumeUnits, 3},
+    {"weight", kWeightUnits, 3},
+});
+
+const Measure* MeasureByName(std::string_view name);
+
 // The row an abbreviation or name stands for, in any case; nullptr for none.
 const TimeUnit* TimeUnitByName(std::string_view name);
 const SpeedUnit* SpeedUnitByName(std::string_view name);
 const DistanceUnit* DistanceUnitByName(std::string_view name);
+const MeasureUnit* MeasureUnitByName(const Measure& measure, std::string_view name);
 
 // A number followed by its unit, with or without a blank between ("6 s",
 // "80km/h"), as the unit table `Find` knows them: the unit and the number.
@@ -71,5 +123,6 @@ struct Quantity {
 // Throws Error("Floating point overflow") for a number beyond the range.
 std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text);
 std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text);
+std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text);
 
 }  // namespace tarvenix::notation

@@ -98,6 +98,10 @@ std::string FroudeAnswer(Extended speed, const SpeedUnit& unit, bool valuesOnly)
 
 std::string RescaleAnswer(Extended percent, bool valuesOnly) { return Fixed(percent) + (valuesOnly ? "" : " %"); }
 
+std::string MeasureAnswer(Extended value, const MeasureUnit& unit, bool valuesOnly) {
+  return Fixed(value) + (valuesOnly ? "" : " " + std::string(unit.abbreviation));
+}
+
 std::string ModelDistanceAnswer(Extended centimetres, Extended inches, bool valuesOnly) {
   if (valuesOnly) return Fixed(centimetres) + " " + Fixed(inches);
   return Fixed(centimetres) + " cm, " + Fixed(inches) + " in";

@@ -47,4 +47,7 @@ std::string RescaleAnswer(Extended percent, bool valuesOnly);
 // "1149.425 cm, 452.530 in" / "1149.425 452.530".
 std::string ModelDistanceAnswer(Extended centimetres, Extended inches, bool valuesOnly);
 
+// "3.935 kg" / "3.935".
+std::string MeasureAnswer(Extended value, const MeasureUnit& unit, bool valuesOnly);
+
 }  // namespace tarvenix::notation

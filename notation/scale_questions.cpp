@@ -163,4 +163,16 @@ Extended RescalePercent(ScaleRatio from, ScaleRatio to) {
   return Times(Over(enlarged, reduced), Extended(100));
 }
 
+Extended ScaledMeasure(Quantity<MeasureUnit> value, const Measure& measure, const MeasureUnit& output, ScaleRatio scale,
+                       bool toFullSize) {
+  const bool converted = value.unit != &output;
+  Extended r = value.value;
+  if (converted) r = Over(Times(r, Extended(value.unit->numerator)), Extended(value.unit->denominator));
+  const Extended by(static_cast<std::int64_t>(toFullSize ? scale.denominator : scale.numerator));
+  const Extended per(static_cast<std::int64_t>(toFullSize ? scale.numerator : scale.denominator));
+  for (int i = 0; i < measure.power; ++i) r = Over(Times(r, by), per);
+  if (converted) r = Over(Times(r, Extended(output.denominator)), Extended(output.numerator));
+  return r;
+}
+
 }  // namespace tarvenix::notation

@@ -107,6 +107,14 @@ Extended FroudeSpeed(Extended speed, ScaleRatio scale);
 // both products exact.
 Extended RescalePercent(ScaleRatio from, ScaleRatio to);
 
+// An area, volume or weight at scale, by the measure's power of the ratio,
+// in `output`. Model size: value × numerator ÷ denominator, once for each
+// power (to full size: × denominator ÷ numerator). A unit other than the
+// value's is reached first: value × unit.numerator ÷ unit.denominator before
+// the powers, × output.denominator ÷ output.numerator after them.
+Extended ScaledMeasure(Quantity<MeasureUnit> value, const Measure& measure, const MeasureUnit& output, ScaleRatio scale,
+                       bool toFullSize);
+
 // A length in millimetres by its unit's steps.
 Extended Millimetres(Length length);
 
