@@ -432,6 +432,20 @@ std::string ScaleQuestionUsage() {
          "                          the model length of a full-size distance (km, mi or a\n"
          "                          length) in cm and in\n"
          "  --rescale FROM TO       the copier percentage from one scale to another\n"
+         "  --scale-area --scale S AREA [AREA ...]\n"
+         "  --scale-volume --scale S VOLUME [VOLUME ...]\n"
+         "  --scale-weight --scale S WEIGHT [WEIGHT ...]\n"
+         "                          an area at scale by the square of the ratio (mm², cm²,\n"
+         "                          m², in², ft²), a volume (cm³, m³, l, in³, ft³) or a weight\n"
+         "                          of the same material (g, kg, t, oz, lb) by its cube;\n"
+         "                          --to UNIT answers in another unit, --reverse turns a\n"
+         "                          model's into the full size\n"
+         "  --scale-rule --scale S [--scale S ...] [--marks ft|in|yd|m|cm]\n"
+         "               [--length \"300 mm\"] [--row-length LENGTH] [-o FILE.svg]\n"
+         "                          a true-size scale rule as SVG, marked in full-size units\n"
+         "                          (ft by default), one rule per --scale, with a 100 mm\n"
+         "                          check bar (and a 4-inch one for ft, in, yd) to measure\n"
+         "                          the print by; --row-length breaks a long rule into rows\n"
          "Examples:\n"
          "  tarvenix-calc --find-scale \"6655 mm\" \"92.5 mm\"\n"
          "  1 : 71.946, nearest 1:72, -0.075 %, exact 37 / 2662\n"
@@ -444,7 +458,10 @@ std::string ScaleQuestionUsage() {
          "  tarvenix-calc --froude -s 1:72 \"88 ft/s\"\n"
          "  10.371 ft/s\n"
          "  tarvenix-calc --rescale 1:48 1:20.3\n"
-         "  236.453 %\n";
+         "  236.453 %\n"
+         "  tarvenix-calc --scale-weight -s 1:6 \"850 kg\"\n"
+         "  3.935 kg\n"
+         "  tarvenix-calc --scale-rule -s h0 --marks ft --length \"200 mm\" -o h0-rule.svg\n";
 }
 
 std::optional<int> AnswerScaleQuestion(const std::vector<std::string>& args) {

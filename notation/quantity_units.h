@@ -57,7 +57,8 @@ inline constexpr auto kDistanceUnits = std::to_array<DistanceUnit>({
 });
 
 // An area, volume or weight unit is numerator ÷ denominator of the base unit
-// (mm², mm³, g): the square inch 64516 ÷ 100 mm², the pound 45359237 ÷ 100000 g.
+// (mm², mm³, g), in lowest terms: the square inch 16129 ÷ 25 mm² (645.16),
+// the ounce 45359237 ÷ 1600000 g (a sixteenth of the pound).
 struct MeasureUnit {
   std::string_view abbreviation;  // UTF-8: "mm²"
   std::array<std::string_view, 4> names;
@@ -69,23 +70,23 @@ inline constexpr auto kAreaUnits = std::to_array<MeasureUnit>({
     {"mm²", {"mm2", "sq mm"}, 1, 1},
     {"cm²", {"cm2", "sq cm"}, 100, 1},
     {"m²", {"m2", "sq m", "sqm"}, 1'000'000, 1},
-    {"in²", {"in2", "sq in"}, 64'516, 100},
-    {"ft²", {"ft2", "sq ft"}, 9'290'304, 100},
+    {"in²", {"in2", "sq in"}, 16'129, 25},
+    {"ft²", {"ft2", "sq ft"}, 2'322'576, 25},
 });
 
 inline constexpr auto kVolumeUnits = std::to_array<MeasureUnit>({
     {"cm³", {"cm3", "cc", "ccm"}, 1000, 1},
     {"m³", {"m3", "cu m"}, 1'000'000'000, 1},
     {"l", {"litre", "litres", "liter", "liters"}, 1'000'000, 1},
-    {"in³", {"in3", "cu in"}, 16'387'064, 1000},
-    {"ft³", {"ft3", "cu ft"}, 28'316'846'592, 1000},
+    {"in³", {"in3", "cu in"}, 2'048'383, 125},
+    {"ft³", {"ft3", "cu ft"}, 3'539'605'824, 125},
 });
 
 inline constexpr auto kWeightUnits = std::to_array<MeasureUnit>({
     {"g", {"gram", "grams", "gramme", "grammes"}, 1, 1},
     {"kg", {"kilogram", "kilograms", "kilo", "kilos"}, 1000, 1},
     {"t", {"tonne", "tonnes"}, 1'000'000, 1},
-    {"oz", {"ounce", "ounces"}, 28'349'523'125, 1'000'000'000},
+    {"oz", {"ounce", "ounces"}, 45'359'237, 1'600'000},
     {"lb", {"lbs", "pound", "pounds"}, 45'359'237, 100'000},
 });
 

@@ -11,7 +11,9 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using tarvenix::testing::CalcTool;
+using tarvenix::testing::ReadFile;
 using tarvenix::testing::Result;
 
 struct AnswerCase {
@@ -36,6 +38,13 @@ TEST_F(CalcTool, ScaleQuestionsAnswerInOneLine) {
       {{"--rescale", "1:48", "1:20.3"}, "236.453 %\n"},
       {{"--rescale", "h0", "OO", "--values-only"}, "114.173\n"},
       {{"--find-scale", "--", "6655 mm", "92.5 mm"}, "1 : 71.946, nearest 1:72, -0.075 %, exact 37 / 2662\n"},
+      {{"--scale-weight", "-s", "1:6", "850 kg"}, "3.935 kg\n"},
+      {{"--scale-weight", "-s", "1:6", "850 kg", "--to", "g", "--values-only"}, "3935.185\n"},
+      {{"--scale-weight", "-s", "1:6", "--reverse", "3.935 KG"}, "849.960 kg\n"},
+      {{"--scale-area", "-s", "1:6", "16.2 m²"}, "0.450 m²\n"},
+      {{"--scale-area", "-s", "1:6", "16.2 sq m", "1 ft2"}, "0.450 m²\n0.028 ft²\n"},
+      {{"--scale-volume", "-s", "1:10", "1 m3", "--to=l"}, "1.000 l\n"},
+      {{"--scale-volume", "-s", "h0", "--reverse", "1 cc", "--to", "m³"}, "0.659 m³\n"},
   };
   for (const AnswerCase& c : cases) {
     const Result r = Run(c.args);
@@ -86,6 +95,23 @@ TEST_F(CalcTool, UnreadableQuestionsAreUsageErrorsNamingTheArgument) {
       {{"--rescale", "1:72", "1:35", "--from", "mm"}, "\"--from\" is not an option of the scale questions"},
       {{"--rescale", "1:72", "1:35", "--speed"}, "--rescale and --speed: one question at a time"},
       {{"--speed=fast", "-s", "h0", "3 m", "6 s"}, "--speed takes no value"},
+      {{"--scale-weight", "-s", "1:6"}, "--scale-weight needs --scale S WEIGHT [WEIGHT ...]; got 0 arguments"},
+      {{"--scale-weight", "-s", "1:6", "850 m²"}, "\"850 m²\" is not a weight with its unit (g, kg, t, oz, lb)"},
+      {{"--scale-area", "-s", "1:6", "-1 m²"}, "\"-1 m²\" must not be negative"},
+      {{"--scale-area", "-s", "1:6", "1 m²", "--to", "kg"}, "--to \"kg\" is not a unit of an area"},
+      {{"--scale-area", "-s", "1:6", "-s", "1:7", "1 m²"}, "--scale-area takes one --scale"},
+      {{"--scale-area", "1 m²"}, "--scale-area needs --scale S"},
+      {{"--speed", "-s", "h0", "3 m", "6 s", "--reverse"}, "--speed takes no --reverse"},
+      {{"--scale-rule", "-s", "h0", "--to", "g"}, "--scale-rule takes no --to"},
+      {{"--scale-rule", "-s", "h0", "--marks", "chain"}, "--marks \"chain\" is not a mark unit; write one of ft, in"},
+      {{"--scale-rule", "-s", "h0", "--length", "300"}, "--length \"300\" is not a rule's length"},
+      {{"--scale-rule", "-s", "h0", "--length", "5 mm"}, "--length \"5 mm\" is not a rule's length"},
+      {{"--scale-rule", "-s", "h0", "--length", "3 m"}, "--length \"3 m\" is not a rule's length"},
+      {{"--scale-rule", "-s", "h0", "--row-length", "1 mm"}, "--row-length \"1 mm\" is not a row's length"},
+      {{"--scale-rule", "-s", "1:100000000", "--marks", "cm"}, "at 1:100000000 one cm is too small to mark"},
+      {{"--scale-rule", "-s", "h0", "-s", "1:x"}, "--scale \"1:x\" is not a scale"},
+      {{"--scale-rule", "-s", "h0", "extra"}, "--scale-rule needs --scale S [--scale S ...]; got 1 argument"},
+      {{"--scale-rule"}, "--scale-rule needs --scale S"},
   };
   for (const UsageCase& c : cases) {
     const Result r = Run(c.args);
@@ -103,11 +129,45 @@ TEST_F(CalcTool, AnAnswerBeyondTheRangeIsAFault) {
   EXPECT_EQ(r.err, "tarvenix-calc: Floating point overflow.\n");
 }
 
+TEST_F(CalcTool, TheScaleRuleIsWrittenToStandardOutputOrAFile) {
+  const Result shown = Run({"--scale-rule", "-s", "h0", "-s", "1:56", "--marks", "m", "--length", "10 cm"});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_TRUE(shown.out.starts_with("<?xml")) << shown.out;
+  EXPECT_TRUE(shown.out.ends_with("</svg>\n"));
+  EXPECT_NE(shown.out.find(">H0 1:87 (m)</text>"), std::string::npos);
+  EXPECT_NE(shown.out.find(">1:56 (m)</text>"), std::string::npos);
+
+  // An existing file is replaced whole and keeps its mode; nothing else is left beside it.
+  const fs::path file = File("rule.svg", "old contents");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const Result saved = Run({"--scale-rule", "-s", "h0", "--marks", "m", "--length", "10 cm", "-o", file.string()});
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, "");
+  const Result one = Run({"--scale-rule", "-s", "h0", "--marks", "m", "--length", "10 cm"});
+  EXPECT_EQ(ReadFile(file), one.out);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const Result other = Run({"--scale-rule", "-s", "h0", "--output=" + (file.parent_path() / "two.svg").string()});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_TRUE(ReadFile(file.parent_path() / "two.svg").ends_with("</svg>\n"));
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(name.starts_with("rule.svg.") || name.starts_with("two.svg.")) << "left behind: " << name;
+  }
+
+  // A folder that does not exist: the system's reason, and a fault.
+  const Result refused = Run({"--scale-rule", "-s", "h0", "-o", (file.parent_path() / "no" / "rule.svg").string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("No such file or directory"), std::string::npos) << refused.err;
+}
+
 TEST_F(CalcTool, HelpNamesTheScaleQuestions) {
   const Result r = Run({"--help"});
   for (const char* form :
        {"--find-scale FULL MEASURED", "--speed --scale S DISTANCE TIME", "--time-for SPEED --scale S DISTANCE",
-        "--froude --scale S SPEED", "--scale-distance --scale S FULL", "--rescale FROM TO"}) {
+        "--froude --scale S SPEED", "--scale-distance --scale S FULL", "--rescale FROM TO",
+        "--scale-area --scale S AREA", "--scale-volume --scale S VOLUME", "--scale-weight --scale S WEIGHT",
+        "--scale-rule --scale S"}) {
     EXPECT_NE(r.out.find(form), std::string::npos) << form;
   }
 }

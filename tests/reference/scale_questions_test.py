@@ -3,7 +3,8 @@
 """Checks tarvenix-calc's scale questions against exact rational arithmetic.
 
 Random questions of every kind (--find-scale with one to four pairs, --speed,
---time-for, --scale-distance, --froude, --rescale) and the figures modellers
+--time-for, --scale-distance, --froude, --rescale, --scale-area,
+--scale-volume and --scale-weight, also with --to and --reverse) and the figures modellers
 quote are asked of the tool with --values-only. Every number must be
 - bit for bit the exact model's: each step of the documented order rounded
   to extended precision (the square root too), then formatted;
@@ -33,6 +34,16 @@ MILLIMETRES = []
 TIME_UNITS = {"s": 1, "min": 60, "h": 3600}
 SPEED_UNITS = {"km/h": (1000000, 3600), "mph": (1609344, 3600), "m/s": (1000, 1), "ft/s": (3048, 10)}
 LONG_UNITS = {"km": 1000000, "mi": 1609344}
+# Areas in mm², volumes in mm³, weights in g, by the international inch and
+# the avoirdupois pound; the power of the scale each goes by.
+MEASURES = {
+    "--scale-area": (2, {"mm²": Fraction(1), "cm²": Fraction(100), "m²": Fraction(10 ** 6),
+                         "in²": Fraction(254, 10) ** 2, "ft²": Fraction(3048, 10) ** 2}),
+    "--scale-volume": (3, {"cm³": Fraction(1000), "m³": Fraction(10 ** 9), "l": Fraction(10 ** 6),
+                           "in³": Fraction(254, 10) ** 3, "ft³": Fraction(3048, 10) ** 3}),
+    "--scale-weight": (3, {"g": Fraction(1), "kg": Fraction(1000), "t": Fraction(10 ** 6),
+                           "oz": Fraction(45359237, 10 ** 5) / 16, "lb": Fraction(45359237, 10 ** 5)}),
+}
 INT32_MAX = 2 ** 31 - 1
 MIDPOINT_TOLERANCE = Fraction(1, 10 ** 12)
 
@@ -375,6 +386,46 @@ def check_rescale(tool, rng, scales, problems):
     return 1
 
 
+def factor(value):
+    """An exact factor as the extended value the tool starts from: numerator
+    and denominator whole numbers (each exact in extended precision)."""
+    return exact(value.numerator), exact(value.denominator)
+
+
+def check_measure(tool, rng, scales, problems):
+    option = rng.choice(list(MEASURES))
+    power, units = MEASURES[option]
+    scale, scale_exact, (n, d) = scale_text(rng, scales)
+    unit, value = rng.choice(list(units)), decimal_text(rng)
+    args = [option, "-s", scale, "%s %s" % (value, unit)]
+    output = unit
+    if rng.random() < 0.5:
+        output = rng.choice(list(units))
+        args += ["--to", output]
+    reverse = rng.random() < 0.3
+    if reverse:
+        args.append("--reverse")
+    answer = ask(tool, args, problems)
+    if answer is None:
+        return 0
+    # The documented order: into the base unit, the powers, out of it.
+    r = model_value(value)
+    if output != unit:
+        top, bottom = factor(units[unit])
+        r = div(mul(r, top), bottom)
+    by, per = (d, n) if reverse else (n, d)
+    for _ in range(power):
+        r = div(mul(r, exact(by)), exact(per))
+    if output != unit:
+        top, bottom = factor(units[output])
+        r = div(mul(r, bottom), top)
+    if answer != [fmt(r)]:
+        problems.append("%r: %r, model %r" % (args, answer, [fmt(r)]))
+    ratio = 1 / scale_exact if reverse else scale_exact
+    agrees(answer[0], Fraction(value) * units[unit] * ratio ** power / units[output], problems, repr(args))
+    return 1
+
+
 def ratio_of(text, scales):
     for word, n, d in scales:
         if word == text:
@@ -407,6 +458,10 @@ FIGURES = [
     (["--froude", "-s", "1:72", "88 ft/s"], "10.371"),
     (["--rescale", "1:72", "1:35"], "205.714"),
     (["--rescale", "1:48", "1:20.3"], "236.453"),
+    (["--scale-weight", "-s", "1:6", "850 kg"], "3.935"),
+    (["--scale-area", "-s", "1:6", "16.2 m²"], "0.450"),
+    (["--scale-weight", "-s", "1:6", "--reverse", "3.935 kg"], "849.960"),
+    (["--scale-volume", "-s", "1:10", "1 m³", "--to", "l"], "1.000"),
 ]
 
 
@@ -423,7 +478,8 @@ def main():
         answer = ask(tool, args, problems)
         if answer is not None and " ".join(answer) != expected:
             problems.append("%r: %r, quoted %r" % (args, " ".join(answer), expected))
-    checks = [check_find_scale, check_speed, check_time_for, check_scale_distance, check_froude, check_rescale]
+    checks = [check_find_scale, check_speed, check_time_for, check_scale_distance, check_froude, check_rescale,
+              check_measure]
     checked = 0
     for _ in range(runs):
         for check in checks:
