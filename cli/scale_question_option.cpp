@@ -15,6 +15,7 @@
 #include "core/units.h"
 #include "notation/scale_answers.h"
 #include "notation/scale_questions.h"
+#include "notation/scale_rule.h"
 #include "notation/scale_text.h"
 
 namespace tarvenix::cli {
@@ -410,6 +411,24 @@ std::optional<int> Answer(const QuestionLine& line) {
   return kExitDone;
 }
 
+// "    area: mm², cm², ..." for each measure, from the unit tables.
+std::string MeasureUnitLines() {
+  std::string lines;
+  for (const notation::Measure& measure : notation::kMeasures) {
+    lines += "                            " + std::string(measure.name) + ": " + UnitNames(measure) + "\n";
+  }
+  return lines;
+}
+
+// "ft|in|yd|m|cm", from the mark units' table.
+std::string MarkUnitChoices() {
+  std::string choices;
+  for (const notation::RuleMarkUnit& unit : notation::kRuleMarkUnits) {
+    choices += (choices.empty() ? "" : "|") + std::string(unit.abbreviation);
+  }
+  return choices;
+}
+
 }  // namespace
 
 std::string ScaleQuestionUsage() {
@@ -432,15 +451,13 @@ std::string ScaleQuestionUsage() {
          "                          the model length of a full-size distance (km, mi or a\n"
          "                          length) in cm and in\n"
          "  --rescale FROM TO       the copier percentage from one scale to another\n"
-         "  --scale-area --scale S AREA [AREA ...]\n"
-         "  --scale-volume --scale S VOLUME [VOLUME ...]\n"
-         "  --scale-weight --scale S WEIGHT [WEIGHT ...]\n"
-         "                          an area at scale by the square of the ratio (mm², cm²,\n"
-         "                          m², in², ft²), a volume (cm³, m³, l, in³, ft³) or a weight\n"
-         "                          of the same material (g, kg, t, oz, lb) by its cube;\n"
-         "                          --to UNIT answers in another unit, --reverse turns a\n"
-         "                          model's into the full size\n"
-         "  --scale-rule --scale S [--scale S ...] [--marks ft|in|yd|m|cm]\n"
+         "  --scale-area, --scale-volume, --scale-weight --scale S VALUE [VALUE ...]\n"
+         "                          an area at scale by the square of the ratio, a volume or\n"
+         "                          a weight of the same material by its cube; --to UNIT\n"
+         "                          answers in another unit, --reverse turns a model's into\n"
+         "                          the full size. Units:\n" +
+         MeasureUnitLines() + "  --scale-rule --scale S [--scale S ...] [--marks " + MarkUnitChoices() +
+         "]\n"
          "               [--length \"300 mm\"] [--row-length LENGTH] [-o FILE.svg]\n"
          "                          a true-size scale rule as SVG, marked in full-size units\n"
          "                          (ft by default), one rule per --scale, with a 100 mm\n"

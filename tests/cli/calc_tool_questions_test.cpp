@@ -166,8 +166,8 @@ TEST_F(CalcTool, HelpNamesTheScaleQuestions) {
   for (const char* form :
        {"--find-scale FULL MEASURED", "--speed --scale S DISTANCE TIME", "--time-for SPEED --scale S DISTANCE",
         "--froude --scale S SPEED", "--scale-distance --scale S FULL", "--rescale FROM TO",
-        "--scale-area --scale S AREA", "--scale-volume --scale S VOLUME", "--scale-weight --scale S WEIGHT",
-        "--scale-rule --scale S"}) {
+        "--scale-area, --scale-volume, --scale-weight --scale S VALUE", "weight: g, kg, t, oz, lb",
+        "--scale-rule --scale S [--scale S ...] [--marks ft|in|yd|m|cm]"}) {
     EXPECT_NE(r.out.find(form), std::string::npos) << form;
   }
 }

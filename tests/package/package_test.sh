@@ -162,6 +162,24 @@ for scale in $offered; do
     fail "the completion offers the scale '$scale', which tarvenix-calc refuses"
 done
 
+# --- Completion of the scale questions' own words: the named scales after
+# --rescale too, the mark units after --marks and a measure's units after
+# its --to, each of which the tool takes.
+[[ "$(complete_words --rescale H)" == "$(printf 'h0\nh0-3.5mm')" ]] || fail "'--rescale H' offers $(complete_words --rescale H)"
+for mark in $(complete_words --scale-rule -s h0 --marks ""); do
+  "$calc" --scale-rule -s h0 --marks "$mark" >/dev/null 2>&1 ||
+    fail "the completion offers the mark unit '$mark', which tarvenix-calc refuses"
+done
+[[ "$(complete_words --marks "" | xargs)" == "ft in yd m cm" ]] || fail "'--marks ' offers $(complete_words --marks "")"
+for option in --scale-area --scale-volume --scale-weight; do
+  offered="$(complete_words "$option" -s 1:6 --to "")"
+  [[ -n "$offered" ]] || fail "'$option --to ' offers nothing"
+  for unit in $offered; do
+    "$calc" "$option" -s 1:6 "1 $unit" --to "$unit" >/dev/null 2>&1 ||
+      fail "the completion offers '$unit' after $option --to, which tarvenix-calc refuses"
+  done
+done
+
 # --- lintian (on the source and both binary packages), appstreamcli and
 # desktop-file-validate.
 echo "--- lintian"
