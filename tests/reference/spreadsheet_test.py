@@ -13,6 +13,11 @@ the locale's own language for the kind written for it. Every result cell
 must be a number equal to the result, every label intact. Skipped (exit 77)
 where LibreOffice is not installed (scripts/packages.sh installs it).
 
+Last, labels a spreadsheet would run as formulas (=1+2, =HYPERLINK(...),
++1+2, @SUM(1), -2+3), from a list pasted from someone else's file: in both
+kinds, each must open as text showing the label (after an apostrophe), never
+as a number or a live link, and the results as numbers.
+
 Usage: spreadsheet_test.py PATH-TO-TARVENIX-CALC
 """
 
@@ -109,6 +114,31 @@ def check_cutting_list(tool, office, work):
     return problems
 
 
+FORMULA_LABELS = ["=1+2", '=HYPERLINK("http://example.invalid";"click")', "+1+2", "@SUM(1)", "-2+3",
+                  "=cmd|' /C calc'!A0"]
+
+
+def check_formula_labels(tool, office, work):
+    problems = []
+    lines = "".join("%s: %d mm\n" % (label, i + 1) for i, label in enumerate(FORMULA_LABELS))
+    for kind, (options, separator, kind_language) in KINDS.items():
+        done = subprocess.run([tool, "--read-units", "--bom"] + options, input=lines.encode(), capture_output=True,
+                              check=True)
+        source = Path(work) / ("formulas-%s.csv" % kind)
+        source.write_bytes(done.stdout)
+        rows = open_in_calc(office, work, source, separator, kind_language, "en_US.UTF-8")
+        if len(rows) != len(FORMULA_LABELS) + 1:
+            problems.append("%s: %d rows in the sheet for %d labels" % (kind, len(rows) - 1, len(FORMULA_LABELS)))
+        for i, (row, label) in enumerate(zip(rows[1:], FORMULA_LABELS)):
+            is_number, text = row.get("B", (False, ""))
+            if is_number or text not in (label, "'" + label):
+                problems.append("%s: label %r opened as %r%s" % (kind, label, text, " (a number)" if is_number else ""))
+            is_number, value = row.get("E", (False, ""))
+            if not is_number or float(value) != i + 1:
+                problems.append("%s: the result of %r opened as %r" % (kind, label, value))
+    return problems
+
+
 def main():
     office = shutil.which("soffice")
     if office is None:
@@ -116,9 +146,12 @@ def main():
         return 77
     with tempfile.TemporaryDirectory() as work:
         listed = check_cutting_list(sys.argv[1], office, work)
-    for problem in listed:
+        formulas = check_formula_labels(sys.argv[1], office, work)
+    for problem in listed + formulas:
         print(problem)
     print("23-line cutting list in both CSV kinds under two locales, %d problems" % len(listed))
+    print("%d labels that look like formulas in both CSV kinds, %d problems" % (len(FORMULA_LABELS), len(formulas)))
+    listed += formulas
     done = subprocess.run([sys.argv[1], "--read-units", "--decimal-comma", "-s", "1:12", "-t", "in", "--fraction", "64",
                            "--format", "csv"], input=LIST.encode(), capture_output=True, check=True)
     written = list(csv.reader(io.StringIO(done.stdout.decode(), newline="")))
