@@ -13,6 +13,7 @@
 #include "cli/scale_question_option.h"
 #include "core/inch_fractions.h"
 #include "core/parse_integer.h"
+#include "notation/scale_text.h"
 
 namespace tarvenix::cli {
 
@@ -207,8 +208,13 @@ void Parser::SetScale(const std::string& value) {
   } else if (const auto named = NamedScaleTexts(value)) {
     options_.numeratorText = named->numerator;
     options_.denominatorText = named->denominator;
+  } else if (const auto decimal = notation::ReadScale(value)) {
+    // A ratio with decimals ("1:20.3") as the whole numbers it is (10 / 203).
+    options_.numeratorText = std::to_string(decimal->numerator);
+    options_.denominatorText = std::to_string(decimal->denominator);
   } else {
-    error_ = "--scale \"" + value + "\"" + form + ", or a name: " + NamedScaleWords();
+    error_ = "--scale \"" + value + "\"" + form +
+             ", or a ratio with decimals such as 1:20.3, or a name: " + NamedScaleWords();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -87,8 +88,20 @@ class CalcTool : public ::testing::Test {
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The launch's variables take the place of inherited ones of the same
+    // name (getenv finds the first).
     std::vector<std::string> variables;
-    for (char** v = environ; *v != nullptr; ++v) variables.emplace_back(*v);
+    const auto named = [](const std::string& variable, const std::string& other) {
+      const std::size_t equals = other.find('=');
+      return variable.compare(0, equals + 1, other, 0, equals + 1) == 0;
+    };
+    for (char** v = environ; *v != nullptr; ++v) {
+      const std::string inherited(*v);
+      if (std::none_of(launch.variables.begin(), launch.variables.end(),
+                       [&](const std::string& own) { return named(inherited, own); })) {
+        variables.push_back(inherited);
+      }
+    }
     variables.insert(variables.end(), launch.variables.begin(), launch.variables.end());
     std::vector<char*> envp;
     for (std::string& v : variables) envp.push_back(v.data());

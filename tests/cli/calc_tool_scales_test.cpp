@@ -33,6 +33,9 @@ TEST_F(CalcTool, NamedScalesAndReverseGiveTheirRatios) {
       {{"--scale", "o-britain", "--from", "ft"}, "1\n", "***** Skala 70 / 3048 *****\n1 ft = 7.000 mm\n"},
       {{"--scale", "G", "--reverse", "--to", "m"}, "45\n", "***** Skala 45 / 2 *****\n45 mm = 1.013 m\n"},
       {{"--scale", "1:72", "--reverse"}, "10\n", "***** Skala 72 / 1 *****\n10 mm = 720.000 mm\n"},
+      // A ratio with decimals, as the scale questions take it, in lowest terms.
+      {{"--scale", "1:20.3"}, "100\n", "***** Skala 10 / 203 *****\n100 mm = 4.926 mm\n"},
+      {{"--scale", "1.5 / 64", "--reverse"}, "3\n", "***** Skala 128 / 3 *****\n3 mm = 128.000 mm\n"},
       {{"--numerator", "1", "--denominator", "50", "--reverse"},
        "2\n",
        "***** Skala 50 / 1 *****\n2 mm = 100.000 mm\n"},
@@ -47,7 +50,7 @@ TEST_F(CalcTool, NamedScalesAndReverseGiveTheirRatios) {
 }
 
 TEST_F(CalcTool, AnUnknownScaleNameIsAUsageErrorThatListsTheNames) {
-  for (const char* name : {"H1", "oo gauge", "", "n-japan-x"}) {
+  for (const char* name : {"H1", "oo gauge", "", "n-japan-x", "1:0.0", "1:20.3.1", "-1:20.5"}) {
     const Result r = Run({"--scale", name}, "1\n");
     EXPECT_EQ(r.status, 2) << name;
     EXPECT_EQ(r.out, "") << name;

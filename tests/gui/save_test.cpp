@@ -251,6 +251,22 @@ UserIds Nobody() {
   return nobody != nullptr ? UserIds{nobody->pw_uid, nobody->pw_gid} : UserIds{65534, 65534};
 }
 
+// A folder for files another user must reach: under the temporary folder
+// when every folder above it lets others pass (a private TMPDIR, mode 0700,
+// as libpam-tmpdir gives each user, does not), else under /tmp.
+QString ReachableTemplate() {
+  const auto othersPass = [](const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & S_IXOTH) != 0;
+  };
+  bool reachable = true;
+  for (QDir folder(QDir::tempPath()); reachable; folder.cdUp()) {
+    reachable = othersPass(folder.absolutePath());
+    if (folder.isRoot()) break;
+  }
+  return (reachable ? QDir::tempPath() : QStringLiteral("/tmp")) + QStringLiteral("/tarvenix-test-XXXXXX");
+}
+
 // Acts as `user` while it lives: the effective user and group change, so
 // that the test, run as root, can become root again afterwards.
 class AsUser {
@@ -288,7 +304,7 @@ struct UnwritableFolder {
   }
   QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
-  QTemporaryDir folder;
+  QTemporaryDir folder{ReachableTemplate()};
   QString file = folder.filePath("results.txt");
 };
 
@@ -319,7 +335,7 @@ class SmallFileSystem {
 
  private:
   const char* Native() const { return native_.constData(); }
-  QTemporaryDir mountPoint_;
+  QTemporaryDir mountPoint_{ReachableTemplate()};
   QByteArray native_ = QFile::encodeName(mountPoint_.path());
   const char* options_;
   bool active_ = false;
@@ -389,7 +405,7 @@ TEST(WriteResultsFile, ReasonIsTheSystemsOwn) {
   };
   {
     const UnwritableFolder place(kOldFile);
-    QTemporaryDir open;
+    QTemporaryDir open(ReachableTemplate());
     chmod(QFile::encodeName(open.path()).constData(), 0777);
     const QString readOnly = open.filePath("read-only.txt");
     WriteAll(readOnly, kOldFile);
