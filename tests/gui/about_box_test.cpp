@@ -170,16 +170,13 @@ TEST_F(AboutBoxTest, ThePointerOnTheLinkShowsItsTooltipAndTheSameTextInTheStatus
     // The pointer's enter and leave arrive through the event loop, later on a
     // loaded machine: wait for what they bring.
     PointAt(link);
-    QTest::qWaitFor([this] { return StatusText() == kLinkTooltip; });
-    EXPECT_EQ(StatusText(), kLinkTooltip);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return StatusText() == kLinkTooltip; })) << StatusText().toStdString();
     QHelpEvent rest(QEvent::ToolTip, link->rect().center(), link->mapToGlobal(link->rect().center()));
     QApplication::sendEvent(link, &rest);
-    QTest::qWaitFor([] { return QToolTip::isVisible(); });
-    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), kLinkTooltip);
     PointAt(AboutNamed<QPushButton>("OKButton"));
-    QTest::qWaitFor([this] { return StatusText().isEmpty(); });
-    EXPECT_EQ(StatusText(), "");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return StatusText().isEmpty(); })) << StatusText().toStdString();
     QToolTip::hideText();
   });
 }
