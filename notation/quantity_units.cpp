@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <span>
+#include <string>
 
 #include "core/parse_decimal.h"
 
@@ -45,12 +46,26 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// The text with its no-break spaces (U+00A0, the narrow U+202F), which
+// plans, PDFs and word processors put between a number and its unit, as
+// blanks.
+std::string WithPlainBlanks(std::string_view text) {
+  std::string plain(text);
+  for (const std::string_view space : {std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")}) {
+    for (std::size_t at = plain.find(space); at != std::string::npos; at = plain.find(space, at + 1)) {
+      plain.replace(at, space.size(), " ");
+    }
+  }
+  return plain;
+}
+
 // The unit is the text after the number: from its first letter on. The
 // number may carry an exponent ("1e3 s"), so a letter e or E followed by a
 // digit or sign still belongs to it.
 template <typename Unit>
-std::optional<Quantity<Unit>> Read(std::string_view text, std::span<const Unit> units) {
-  text = Trimmed(text);
+std::optional<Quantity<Unit>> Read(std::string_view written, std::span<const Unit> units) {
+  const std::string plain = WithPlainBlanks(written);
+  std::string_view text = Trimmed(plain);
   std::size_t split = 0;
   while (split < text.size()) {
     const char c = text[split];
@@ -86,6 +101,9 @@ const MeasureUnit* MeasureUnitByName(const Measure& measure, std::string_view na
 
 std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text) { return Read<TimeUnit>(text, kTimeUnits); }
 std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text) { return Read<SpeedUnit>(text, kSpeedUnits); }
+std::optional<Quantity<DistanceUnit>> ReadDistance(std::string_view text) {
+  return Read<DistanceUnit>(text, kDistanceUnits);
+}
 std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text) {
   return Read<MeasureUnit>(text, measure.units);
 }

@@ -124,6 +124,7 @@ struct Quantity {
 // Throws Error("Floating point overflow") for a number beyond the range.
 std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text);
 std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text);
+std::optional<Quantity<DistanceUnit>> ReadDistance(std::string_view text);
 std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text);
 
 }  // namespace tarvenix::notation

@@ -2,18 +2,11 @@
 #include "notation/scale_answers.h"
 
 #include "core/format_fixed3.h"
-#include "core/parse_decimal.h"
 #include "notation/unit_reading.h"
 
 namespace tarvenix::notation {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 std::string Fixed(Extended x) { return FormatFixed3(x); }
 
@@ -36,24 +29,7 @@ std::optional<Length> ReadLength(std::string_view text) {
 
 std::optional<FullDistance> ReadFullDistance(std::string_view text) {
   if (const auto length = ReadLength(text)) return FullDistance{length->value, nullptr, length->unit};
-  // A number, then km or mi (or their names) in any case.
-  text = Trimmed(text);
-  for (const DistanceUnit& unit : kDistanceUnits) {
-    for (const std::string_view name :
-         {unit.abbreviation, unit.names[0], unit.names[1], unit.names[2], unit.names[3]}) {
-      if (name.empty() || text.size() <= name.size()) continue;
-      const std::string_view tail = text.substr(text.size() - name.size());
-      bool same = true;
-      for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = tail[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != name[i]) same = false;
-      }
-      const std::string_view number = Trimmed(text.substr(0, text.size() - name.size()));
-      if (!same || number.empty() || (number.back() >= 'a' && number.back() <= 'z')) continue;
-      Extended value{};
-      if (ParseDecimalInScope(number, value)) return FullDistance{value, &unit, 0};
-    }
-  }
+  if (const auto distance = ReadDistance(text)) return FullDistance{distance->value, distance->unit, 0};
   return std::nullopt;
 }
 

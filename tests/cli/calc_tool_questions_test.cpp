@@ -38,6 +38,12 @@ TEST_F(CalcTool, ScaleQuestionsAnswerInOneLine) {
       {{"--rescale", "1:48", "1:20.3"}, "236.453 %\n"},
       {{"--rescale", "h0", "OO", "--values-only"}, "114.173\n"},
       {{"--find-scale", "--", "6655 mm", "92.5 mm"}, "1 : 71.946, nearest 1:72, -0.075 %, exact 37 / 2662\n"},
+      // No-break spaces (U+00A0, U+202F) read as blanks, as in the input list.
+      {{"--speed", "-s", "h0", "3\u00A0m", "6\u00A0s"}, "156.600 km/h, 97.307 mph\n"},
+      {{"--time-for", "80\u202Fkm/h", "-s", "h0", "5 m"}, "19.575 s\n"},
+      {{"--scale-distance", "-s", "h0", "\u00A01\u00A0km\u00A0"}, "1149.425 cm, 452.530 in\n"},
+      {{"--scale-distance", "-s", "n", "1 MILES"}, "1005.840 cm, 396.000 in\n"},
+      {{"--scale-weight", "-s", "1:6", "850\u00A0kg"}, "3.935 kg\n"},
       {{"--scale-weight", "-s", "1:6", "850 kg"}, "3.935 kg\n"},
       {{"--scale-weight", "-s", "1:6", "850 kg", "--to", "g", "--values-only"}, "3935.185\n"},
       {{"--scale-weight", "-s", "1:6", "--reverse", "3.935 KG"}, "849.960 kg\n"},
