@@ -23,6 +23,7 @@ constexpr unsigned kMostJobs = 256;
 constexpr unsigned kFinestFraction = kInchFractionDenominators.back();
 // getopt_long's answer for the long option in row i of the table.
 constexpr int kRowAnswer = 256;
+constexpr int kQuestionAnswer = 255;  // a scale question's option, out of place here
 
 std::string_view TrimBlanks(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
@@ -50,6 +51,9 @@ class Parser {
   explicit Parser(const std::vector<std::string>& args) : args_(args) {}
 
   ParsedOptions Run();
+
+  // Every option's long name, for ConversionOptionNames.
+  static std::vector<std::string> LongNames();
 
  private:
   // One option: its long name, its short letter (0: none), whether it takes a
@@ -109,6 +113,12 @@ const Parser::Row Parser::kRows[] = {
     {"version", 'V', false, [](Parser& p, const std::string&) { p.options_.version = true; }},
 };
 
+std::vector<std::string> Parser::LongNames() {
+  std::vector<std::string> names;
+  for (const Row& row : kRows) names.push_back("--" + std::string(row.name));
+  return names;
+}
+
 ParsedOptions Parser::Run() {
   // getopt_long may reorder the arguments it is given: hand it copies.
   std::vector<std::string> copies(args_.begin(), args_.end());
@@ -130,6 +140,17 @@ ParsedOptions Parser::Run() {
     shortOptions += row.shortName;
     if (row.takesValue) shortOptions += ':';
   }
+  // The scale questions' own options (answered before these rows are read):
+  // getopt knows them so that a prefix shared with one is ambiguous.
+  const std::vector<std::string_view> questionNames = ScaleQuestionOptionNames();
+  std::vector<std::string> questionOptions;
+  for (const std::string_view name : questionNames) {
+    const bool known = std::any_of(std::begin(kRows), std::end(kRows),
+                                   [&](const Row& row) { return "--" + std::string(row.name) == name; });
+    if (!known) questionOptions.emplace_back(name.substr(2));
+  }
+  for (const std::string& name : questionOptions)
+    longOptions.push_back({name.c_str(), optional_argument, nullptr, kQuestionAnswer});
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
   opterr = 0;  // the messages are ours
@@ -144,6 +165,11 @@ ParsedOptions Parser::Run() {
     if (answer == 1) {
       options_.files.emplace_back(optarg);
       continue;
+    }
+    if (answer == kQuestionAnswer) {
+      error_ = "option " + std::string(argv[optind - 1]).substr(0, std::string(argv[optind - 1]).find('=')) +
+               " belongs to a scale question (see --help)";
+      break;
     }
     const auto row = std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) {
       return answer == kRowAnswer + (&r - kRows) || (r.shortName != 0 && answer == r.shortName);
@@ -171,10 +197,14 @@ std::string Parser::Problem(int answer, std::string_view arg) const {
   if (optopt != 0) return "unknown option " + name(optopt);
   const std::string_view written = arg.substr(0, arg.find('='));
   std::string candidates;
-  for (const Row& row : kRows) {
-    if (!("--" + std::string(row.name)).starts_with(written)) continue;
+  std::vector<std::string_view> names = ConversionOptionNames();
+  for (const std::string_view name : ScaleQuestionOptionNames()) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  for (const std::string_view name : names) {
+    if (!name.starts_with(written)) continue;
     candidates += candidates.empty() ? "" : ", ";
-    candidates += "--" + std::string(row.name);
+    candidates += name;
   }
   if (candidates.find(',') != std::string::npos) {
     return "option " + std::string(written) + " is ambiguous (" + candidates + ")";
@@ -374,6 +404,11 @@ std::string UsageText() {
          "  Model lengths at H0 back to full size:\n"
          "  printf '229.885\\n' | tarvenix-calc --scale h0 --reverse\n" +
          ScaleQuestionUsage();
+}
+
+std::vector<std::string_view> ConversionOptionNames() {
+  static const std::vector<std::string> kNames = Parser::LongNames();
+  return {kNames.begin(), kNames.end()};
 }
 
 }  // namespace tarvenix::cli

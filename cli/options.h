@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/units.h"
@@ -50,6 +51,9 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// The long options of the conversions, as written: "--from", "--to", ...
+std::vector<std::string_view> ConversionOptionNames();
 
 inline constexpr const char* kVersionText = "tarvenix-calc " TARVENIX_VERSION;
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <span>
 #include <string_view>
 
 #include "cli/named_scale_option.h"
+#include "cli/options.h"
 #include "cli/scale_rule_option.h"
 #include "cli/tool_run.h"
 #include "core/error.h"
@@ -101,6 +103,32 @@ struct Problem {
   std::string text;
 };
 
+// A long option as its full name: "--resc" and "--resc=..." as "--rescale"
+// and "--rescale=...", when the prefix names one option of the tool alone
+// (its conversions' options too, so "--fro" is ambiguous: --from, --froude);
+// any other argument as it is. An ambiguous prefix is a problem.
+std::string Spelled(const std::string& arg, std::optional<Problem>& problem) {
+  if (!arg.starts_with("--") || arg.size() < 3) return arg;
+  const std::size_t equals = arg.find('=');
+  const std::string written = arg.substr(0, equals);
+  std::vector<std::string_view> names = ConversionOptionNames();
+  for (const std::string_view name : ScaleQuestionOptionNames()) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  if (std::find(names.begin(), names.end(), written) != names.end()) return arg;
+  std::vector<std::string_view> candidates;
+  std::copy_if(names.begin(), names.end(), std::back_inserter(candidates),
+               [&](std::string_view name) { return name.starts_with(written); });
+  if (candidates.size() == 1)
+    return std::string(candidates.front()) + (equals == std::string::npos ? "" : arg.substr(equals));
+  if (candidates.size() > 1 && !problem) {
+    std::string listed;
+    for (const std::string_view name : candidates) listed += (listed.empty() ? "" : ", ") + std::string(name);
+    problem = Problem{"option " + written + " is ambiguous (" + listed + ")"};
+  }
+  return arg;
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The command line taken apart: the question, its value, --scale, --values-only
@@ -126,7 +154,9 @@ struct QuestionLine {
 std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine& line) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    std::optional<Problem> ambiguity;
+    const std::string arg = optionsEnded ? args[i] : Spelled(args[i], ambiguity);
+    if (ambiguity) return ambiguity;
     const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg[0] == '-' &&
                                  !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.' && arg[1] != ' ';
     if (!looksLikeOption) {
@@ -431,6 +461,13 @@ std::string MarkUnitChoices() {
 
 }  // namespace
 
+std::vector<std::string_view> ScaleQuestionOptionNames() {
+  std::vector<std::string_view> names;
+  for (const QuestionRow& row : kQuestions) names.push_back(row.option);
+  for (const QuestionSetting& row : kSettings) names.push_back(row.option);
+  return names;
+}
+
 std::string ScaleQuestionUsage() {
   return "\n"
          "Scale questions (one answer line each; --values-only gives the bare numbers;\n"
@@ -485,7 +522,8 @@ std::optional<int> AnswerScaleQuestion(const std::vector<std::string>& args) {
   bool asked = false;
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (QuestionOption(arg) != nullptr) asked = true;
+    std::optional<Problem> ambiguity;
+    if (QuestionOption(Spelled(arg, ambiguity)) != nullptr) asked = true;
   }
   if (!asked) return std::nullopt;
   QuestionLine line;

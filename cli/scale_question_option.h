@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvenix::cli {
@@ -18,6 +19,10 @@ namespace tarvenix::cli {
 // Nothing when the command line asks none of the questions; else the exit
 // status once the answer (or a usage error naming the argument) is written.
 std::optional<int> AnswerScaleQuestion(const std::vector<std::string>& args);
+
+// The questions' options and the settings only they take ("--find-scale",
+// ..., "--marks", "--to"), as written.
+std::vector<std::string_view> ScaleQuestionOptionNames();
 
 // The questions' part of --help, each with its example.
 std::string ScaleQuestionUsage();

@@ -19,7 +19,8 @@ TEST_F(CalcTool, TakesShortOptionsAndUnambiguousPrefixes) {
   const std::string expected = "***** Skala 1 / 72 *****\n720 ft = 120.000 in\n";
   for (const std::vector<std::string>& args : {std::vector<std::string>{"-f", "ft", "-t", "in", "-s", "1:72"},
                                                {"-fft", "-tin", "-s1:72", "-j", "1"},
-                                               {"--fro", "ft", "--t=in", "--sca", "1:72", "--j=2"},
+                                               {"--from", "ft", "--to=in", "--nu", "1", "--den=72", "--j=2"},
+                                               {"-f", "ft", "--to=in", "--scale", "1:72", "--str", "--jo", "1"},
                                                {"--from=feet", "--to", "inches", "--scale=1/72"}}) {
     const Result r = Run(args, "720\n");
     EXPECT_EQ(r.status, 0) << args[0] << r.err;
@@ -52,7 +53,12 @@ TEST_F(CalcTool, RefusesWhatItCannotReadWithAMessage) {
   };
   const Case cases[] = {
       {{"--n", "1"}, "option --n is ambiguous (--numerator, --no-header)"},
-      {{"--fr", "ft"}, "option --fr is ambiguous (--from, --fraction)"},
+      {{"--fr", "ft"}, "option --fr is ambiguous (--from, --fraction, --froude)"},
+      // A prefix that a scale question's option shares is ambiguous too.
+      {{"--fro", "ft"}, "option --fro is ambiguous (--from, --froude)"},
+      {{"--sca", "1:72"}, "option --sca is ambiguous (--scale, --scale-distance, --scale-area"},
+      {{"--t=in"}, "option --t is ambiguous (--to, --time-for)"},
+      {{"--marks", "ft"}, "option --marks belongs to a scale question"},
       {{"--bogus"}, "unknown option --bogus"},
       {{"-x"}, "unknown option -x"},
       {{"-j"}, "option -j needs a value"},

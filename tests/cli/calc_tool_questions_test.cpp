@@ -44,6 +44,10 @@ TEST_F(CalcTool, ScaleQuestionsAnswerInOneLine) {
       {{"--scale-distance", "-s", "h0", "\u00A01\u00A0km\u00A0"}, "1149.425 cm, 452.530 in\n"},
       {{"--scale-distance", "-s", "n", "1 MILES"}, "1005.840 cm, 396.000 in\n"},
       {{"--scale-weight", "-s", "1:6", "850\u00A0kg"}, "3.935 kg\n"},
+      // Unambiguous prefixes of the questions' options.
+      {{"--resc", "1:72", "1:35"}, "205.714 %\n"},
+      {{"--scale-w", "-s", "1:6", "850 kg", "--to=g"}, "3935.185 g\n"},
+      {{"--scale-d", "-s", "h0", "1 km", "--values"}, "1149.425 452.530\n"},
       {{"--scale-weight", "-s", "1:6", "850 kg"}, "3.935 kg\n"},
       {{"--scale-weight", "-s", "1:6", "850 kg", "--to", "g", "--values-only"}, "3935.185\n"},
       {{"--scale-weight", "-s", "1:6", "--reverse", "3.935 KG"}, "849.960 kg\n"},
@@ -118,6 +122,10 @@ TEST_F(CalcTool, UnreadableQuestionsAreUsageErrorsNamingTheArgument) {
       {{"--scale-rule", "-s", "h0", "-s", "1:x"}, "--scale \"1:x\" is not a scale"},
       {{"--scale-rule", "-s", "h0", "extra"}, "--scale-rule needs --scale S [--scale S ...]; got 1 argument"},
       {{"--scale-rule"}, "--scale-rule needs --scale S"},
+      {{"--fro", "-s", "1:72", "88 ft/s"}, "option --fro is ambiguous (--from, --froude)"},
+      {{"--speed", "--sca", "h0", "3 m", "6 s"}, "option --sca is ambiguous (--scale, --scale-distance"},
+      {{"--scale-rule", "-s", "h0", "--r", "x"},
+       "option --r is ambiguous (--read-units, --reverse, --rescale, --row-length)"},
   };
   for (const UsageCase& c : cases) {
     const Result r = Run(c.args);
