@@ -138,6 +138,7 @@ struct QuestionLine {
   std::optional<std::string> value;
   std::vector<std::string> scales;
   bool valuesOnly = false;
+  bool decimalComma = false;  // read and write a decimal comma
   std::vector<std::string> arguments;
   // The settings given (--to, --reverse, --marks ...), by option; a setting
   // without a value holds "".
@@ -184,6 +185,8 @@ std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine&
       }
     } else if (arg == "--values-only") {
       line.valuesOnly = true;
+    } else if (arg == "--decimal-comma") {
+      line.decimalComma = true;
     } else if (arg == "-s" || arg.starts_with("--scale=") || arg == "--scale" ||
                (arg.starts_with("-s") && arg.size() > 2)) {
       const std::size_t glued = arg.starts_with("--scale=") ? 8 : (arg.starts_with("-s") ? 2 : arg.size());
@@ -203,7 +206,8 @@ std::optional<Problem> Split(const std::vector<std::string>& args, QuestionLine&
     } else if (arg.starts_with("-o") && arg.size() > 2) {
       line.settings.emplace_back(SettingOption("--output"), arg.substr(2));
     } else {
-      return Problem{Quoted(arg) + " is not an option of the scale questions (--scale, --values-only, " +
+      return Problem{Quoted(arg) +
+                     " is not an option of the scale questions (--scale, --values-only, --decimal-comma, " +
                      "--to, --reverse, --marks, --length, --row-length, --output)"};
     }
   }
@@ -233,12 +237,12 @@ std::string LengthForms() { return " (a number and its unit: \"92.5 mm\", \"66 f
 // The readers of the arguments: each sets its value or names the argument.
 class Arguments {
  public:
-  explicit Arguments(const QuestionRow& row) : row_(row) {}
+  Arguments(const QuestionRow& row, bool decimalComma) : row_(row), decimalComma_(decimalComma) {}
 
   std::optional<Problem> problem;
 
   Length LengthOf(const std::string& text, bool mustBePositive) {
-    const auto length = notation::ReadLength(text);
+    const auto length = notation::ReadLength(text, decimalComma_);
     if (!length) {
       Complain(Quoted(text) + " is not a length with its unit" + LengthForms());
     } else if (mustBePositive ? !Positive(length->value) : !NotNegative(length->value)) {
@@ -248,7 +252,7 @@ class Arguments {
   }
 
   notation::Quantity<notation::TimeUnit> TimeOf(const std::string& text) {
-    const auto time = notation::ReadTime(text);
+    const auto time = notation::ReadTime(text, decimalComma_);
     if (!time) {
       Complain(Quoted(text) + " is not a time with its unit (s, min, h: \"6 s\", \"1.5 min\")");
     } else if (!Positive(time->value)) {
@@ -258,7 +262,7 @@ class Arguments {
   }
 
   notation::Quantity<notation::SpeedUnit> SpeedOf(const std::string& text, bool mustBePositive) {
-    const auto speed = notation::ReadSpeed(text);
+    const auto speed = notation::ReadSpeed(text, decimalComma_);
     if (!speed) {
       Complain(Quoted(text) + " is not a speed with its unit (km/h, mph, m/s, ft/s: \"80 km/h\")");
     } else if (mustBePositive ? !Positive(speed->value) : !NotNegative(speed->value)) {
@@ -268,7 +272,7 @@ class Arguments {
   }
 
   FullDistance DistanceOf(const std::string& text) {
-    const auto distance = notation::ReadFullDistance(text);
+    const auto distance = notation::ReadFullDistance(text, decimalComma_);
     if (!distance) {
       Complain(Quoted(text) + " is not a distance with its unit (km, mi or a length: \"1 km\", \"1 mi\")");
     } else if (!NotNegative(distance->value)) {
@@ -278,7 +282,7 @@ class Arguments {
   }
 
   notation::Quantity<notation::MeasureUnit> MeasureOf(const notation::Measure& measure, const std::string& text) {
-    const auto value = notation::ReadMeasure(measure, text);
+    const auto value = notation::ReadMeasure(measure, text, decimalComma_);
     if (!value) {
       Complain(Quoted(text) + " is not " + Article(measure.name) + " with its unit (" + UnitNames(measure) + ")");
     } else if (!NotNegative(value->value)) {
@@ -309,6 +313,7 @@ class Arguments {
 
  private:
   const QuestionRow& row_;
+  bool decimalComma_;
 };
 
 void Print(const std::string& line) {
@@ -352,7 +357,7 @@ std::optional<int> Answer(const QuestionLine& line) {
   }
 
   FpuScope scope;
-  Arguments read(row);
+  Arguments read(row, line.decimalComma);
   std::vector<ScaleRatio> scales;
   for (const std::string& text : line.scales) scales.push_back(read.ScaleOf(text, "--scale"));
   const ScaleRatio scale = scales.empty() ? ScaleRatio{} : scales.front();
@@ -422,7 +427,8 @@ std::optional<int> Answer(const QuestionLine& line) {
     case Question::kScaleRule: {
       if (read.problem) return Fail(*read.problem);
       std::string svg;
-      const RuleSettings settings{line.Setting("--marks"), line.Setting("--length"), line.Setting("--row-length")};
+      const RuleSettings settings{line.Setting("--marks"), line.Setting("--length"), line.Setting("--row-length"),
+                                  line.decimalComma};
       if (auto problem = ScaleRuleSvg(scales, settings, svg)) return Fail({option + ": " + *problem});
       if (auto failure = WriteOutputFile(line.Setting("--output").value_or("-"), svg)) {
         Report(*failure);
@@ -433,7 +439,7 @@ std::optional<int> Answer(const QuestionLine& line) {
     case Question::kNone:
       break;
   }
-  Print(answer);
+  Print(line.decimalComma ? notation::WithDecimalComma(answer) : answer);
   if (std::fflush(stdout) != 0) {
     Report("cannot write the answer to standard output");
     return kExitUsage;
@@ -470,7 +476,8 @@ std::vector<std::string_view> ScaleQuestionOptionNames() {
 
 std::string ScaleQuestionUsage() {
   return "\n"
-         "Scale questions (one answer line each; --values-only gives the bare numbers;\n"
+         "Scale questions (one answer line each; --values-only gives the bare numbers,\n"
+         "--decimal-comma reads and writes numbers with a decimal comma;\n"
          "lengths as --read-units reads them, times in s, min, h, speeds in km/h, mph,\n"
          "m/s, ft/s; -s takes a name, N/D, N:D or a ratio such as 1:20.3):\n"
          "  --find-scale FULL MEASURED [FULL MEASURED ...]\n"

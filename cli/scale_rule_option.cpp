@@ -40,8 +40,8 @@ std::string LengthLimits() {
 }
 
 // A length on paper in whole micrometres, within the rule's limits.
-std::optional<std::int64_t> Micrometres(const std::string& text) {
-  const auto length = notation::ReadLength(text);
+std::optional<std::int64_t> Micrometres(const std::string& text, bool decimalComma) {
+  const auto length = notation::ReadLength(text, decimalComma);
   if (!length) return std::nullopt;
   const Extended mm = notation::Millimetres(*length);
   if (!(mm >= Extended(notation::kShortestRuleMicrometres / 1000)) ||
@@ -76,11 +76,11 @@ std::optional<std::string> ScaleRuleSvg(std::span<const notation::ScaleRatio> sc
   const RuleMarkUnit* unit = notation::RuleMarkUnitByName(marksText);
   if (unit == nullptr) return "--marks " + Quoted(marksText) + " is not a mark unit; write one of " + MarkNames();
   const std::string lengthText = settings.length.value_or(std::string(kDefaultLength));
-  const auto length = Micrometres(lengthText);
+  const auto length = Micrometres(lengthText, settings.decimalComma);
   if (!length) return "--length " + Quoted(lengthText) + " is not a rule's length" + LengthLimits();
   std::int64_t row = 0;
   if (settings.rowLength) {
-    const auto rowLength = Micrometres(*settings.rowLength);
+    const auto rowLength = Micrometres(*settings.rowLength, settings.decimalComma);
     if (!rowLength) return "--row-length " + Quoted(*settings.rowLength) + " is not a row's length" + LengthLimits();
     row = *rowLength;
   }

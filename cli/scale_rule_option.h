@@ -16,6 +16,7 @@ struct RuleSettings {
   std::optional<std::string> marks;      // default ft
   std::optional<std::string> length;     // default 300 mm
   std::optional<std::string> rowLength;  // default: one row
+  bool decimalComma = false;             // lengths written with a decimal comma
 };
 
 // The SVG of the rules in `svg`; else the usage problem, naming the setting.

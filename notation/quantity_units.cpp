@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notation/quantity_units.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string>
@@ -63,8 +64,8 @@ std::string WithPlainBlanks(std::string_view text) {
 // number may carry an exponent ("1e3 s"), so a letter e or E followed by a
 // digit or sign still belongs to it.
 template <typename Unit>
-std::optional<Quantity<Unit>> Read(std::string_view written, std::span<const Unit> units) {
-  const std::string plain = WithPlainBlanks(written);
+std::optional<Quantity<Unit>> Read(std::string_view written, std::span<const Unit> units, bool decimalComma) {
+  std::string plain = WithPlainBlanks(written);
   std::string_view text = Trimmed(plain);
   std::size_t split = 0;
   while (split < text.size()) {
@@ -75,8 +76,9 @@ std::optional<Quantity<Unit>> Read(std::string_view written, std::span<const Uni
     if (std::isalpha(static_cast<unsigned char>(c)) && !exponent) break;
     ++split;
   }
-  const std::string_view number = Trimmed(text.substr(0, split));
+  std::string number(Trimmed(text.substr(0, split)));
   const Unit* unit = ByName(units, Trimmed(text.substr(split)));
+  if (decimalComma) std::replace(number.begin(), number.end(), ',', '.');
   Extended value{};
   if (unit == nullptr || number.empty() || !ParseDecimalInScope(number, value)) return std::nullopt;
   return Quantity<Unit>{value, unit};
@@ -99,13 +101,17 @@ const MeasureUnit* MeasureUnitByName(const Measure& measure, std::string_view na
   return ByName<MeasureUnit>(measure.units, name);
 }
 
-std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text) { return Read<TimeUnit>(text, kTimeUnits); }
-std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text) { return Read<SpeedUnit>(text, kSpeedUnits); }
-std::optional<Quantity<DistanceUnit>> ReadDistance(std::string_view text) {
-  return Read<DistanceUnit>(text, kDistanceUnits);
+std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text, bool decimalComma) {
+  return Read<TimeUnit>(text, kTimeUnits, decimalComma);
 }
-std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text) {
-  return Read<MeasureUnit>(text, measure.units);
+std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text, bool decimalComma) {
+  return Read<SpeedUnit>(text, kSpeedUnits, decimalComma);
+}
+std::optional<Quantity<DistanceUnit>> ReadDistance(std::string_view text, bool decimalComma) {
+  return Read<DistanceUnit>(text, kDistanceUnits, decimalComma);
+}
+std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text, bool decimalComma) {
+  return Read<MeasureUnit>(text, measure.units, decimalComma);
 }
 
 }  // namespace tarvenix::notation

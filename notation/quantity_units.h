@@ -121,10 +121,13 @@ struct Quantity {
 };
 
 // Each reads the whole text or gives nothing; call inside an FpuScope.
-// Throws Error("Floating point overflow") for a number beyond the range.
-std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text);
-std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text);
-std::optional<Quantity<DistanceUnit>> ReadDistance(std::string_view text);
-std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text);
+// With `decimalComma` a comma in the number is its decimal point ("1,5
+// min"). Throws Error("Floating point overflow") for a number beyond the
+// range.
+std::optional<Quantity<TimeUnit>> ReadTime(std::string_view text, bool decimalComma = false);
+std::optional<Quantity<SpeedUnit>> ReadSpeed(std::string_view text, bool decimalComma = false);
+std::optional<Quantity<DistanceUnit>> ReadDistance(std::string_view text, bool decimalComma = false);
+std::optional<Quantity<MeasureUnit>> ReadMeasure(const Measure& measure, std::string_view text,
+                                                 bool decimalComma = false);
 
 }  // namespace tarvenix::notation

@@ -20,17 +20,27 @@ std::string NamedText(const NamedScale& named) {
 
 }  // namespace
 
-std::optional<Length> ReadLength(std::string_view text) {
-  const ReadingRules rules{.defaultUnit = 0, .units = true, .decimalComma = false};
+std::optional<Length> ReadLength(std::string_view text, bool decimalComma) {
+  const ReadingRules rules{.defaultUnit = 0, .units = true, .decimalComma = decimalComma};
   LineReading reading;
   if (!ReadLine(text, rules, reading) || !reading.unitWritten || !reading.label.empty()) return std::nullopt;
   return Length{reading.value, reading.unit};
 }
 
-std::optional<FullDistance> ReadFullDistance(std::string_view text) {
-  if (const auto length = ReadLength(text)) return FullDistance{length->value, nullptr, length->unit};
-  if (const auto distance = ReadDistance(text)) return FullDistance{distance->value, distance->unit, 0};
+std::optional<FullDistance> ReadFullDistance(std::string_view text, bool decimalComma) {
+  if (const auto length = ReadLength(text, decimalComma)) return FullDistance{length->value, nullptr, length->unit};
+  if (const auto distance = ReadDistance(text, decimalComma)) {
+    return FullDistance{distance->value, distance->unit, 0};
+  }
   return std::nullopt;
+}
+
+std::string WithDecimalComma(std::string answer) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < answer.size(); ++i) {
+    if (answer[i] == '.' && digit(answer[i - 1]) && digit(answer[i + 1])) answer[i] = ',';
+  }
+  return answer;
 }
 
 std::string FindScaleAnswer(const ScaleFinding& f, bool valuesOnly) {

@@ -15,12 +15,16 @@
 namespace tarvenix::notation {
 
 // A length with its unit, read as a --read-units line is ("92.5 mm",
-// "5' 6\"", "66 ft"); nothing for a line that names no unit. Call inside an
-// FpuScope.
-std::optional<Length> ReadLength(std::string_view text);
+// "5' 6\"", "66 ft"; with `decimalComma` also "92,5 mm"); nothing for a line
+// that names no unit. Call inside an FpuScope.
+std::optional<Length> ReadLength(std::string_view text, bool decimalComma = false);
 
 // A full-size distance: a length as above, or a number in km or mi.
-std::optional<FullDistance> ReadFullDistance(std::string_view text);
+std::optional<FullDistance> ReadFullDistance(std::string_view text, bool decimalComma = false);
+
+// An answer line with a decimal comma: every "." between two digits becomes
+// "," ("1 : 71,985, nearest 1:72, -0,075 %").
+std::string WithDecimalComma(std::string answer);
 
 // "1 : 71.946, nearest 1:72, -0.075 %, exact 37 / 2662"; for several pairs
 // followed by ", smallest 1 : 157.163, largest 1 : 165.100, spread 5.050 %"

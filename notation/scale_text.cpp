@@ -30,7 +30,7 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
   bool point = false;
   bool anyDigit = false;
   for (const char c : text) {
-    if (c == '.' && !point) {
+    if ((c == '.' || c == ',') && !point) {
       point = true;
     } else if (c >= '0' && c <= '9') {
       anyDigit = true;
@@ -67,12 +67,17 @@ std::optional<ScaleRatio> ReadScale(std::string_view text) {
   text = Trimmed(text);
   // A sign is no part of a scale (the name lookup would pass over it).
   if (text.starts_with('-') || text.starts_with('+')) return std::nullopt;
-  if (const NamedScale* named = NamedScaleByName(text)) return ScaleRatio{named->numerator, named->denominator};
+  // Numbers first: "1:7,2" is 1:7.2, not the name "1:72" its name key gives.
   const std::size_t separator = text.find_first_of("/:");
-  if (separator == std::string_view::npos) return std::nullopt;
-  const auto numerator = ReadDecimal(Trimmed(text.substr(0, separator)));
-  const auto denominator = ReadDecimal(Trimmed(text.substr(separator + 1)));
-  if (!numerator || !denominator || numerator->digits == 0 || denominator->digits == 0) return std::nullopt;
+  const auto numerator =
+      separator == std::string_view::npos ? std::nullopt : ReadDecimal(Trimmed(text.substr(0, separator)));
+  const auto denominator =
+      separator == std::string_view::npos ? std::nullopt : ReadDecimal(Trimmed(text.substr(separator + 1)));
+  if (!numerator || !denominator) {
+    if (const NamedScale* named = NamedScaleByName(text)) return ScaleRatio{named->numerator, named->denominator};
+    return std::nullopt;
+  }
+  if (numerator->digits == 0 || denominator->digits == 0) return std::nullopt;
   // Both sides to the same number of decimal places, then in lowest terms.
   const int places = numerator->places > denominator->places ? numerator->places : denominator->places;
   const std::int64_t toN = PowerOfTen(places - numerator->places);

@@ -2,7 +2,8 @@
 #pragma once
 // A scale as a modeller writes it: a named scale ("H0", "oo", "1:72"), two
 // whole numbers ("1/50", "1:72", "10 / 762"), or a ratio with decimals
-// ("1:20.3", "1:76.2"), which becomes whole numbers exactly (10 / 203).
+// ("1:20.3", "1:76.2", or with a decimal comma "1:76,2" as German and Polish
+// write it), which becomes whole numbers exactly (10 / 203).
 
 #include <cstdint>
 #include <optional>

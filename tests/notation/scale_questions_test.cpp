@@ -180,6 +180,13 @@ TEST(ReadScale, TakesNamesWholeNumbersAndDecimalsExactly) {
       {"n-japan", true, {1, 150}},
       {"1:20.3", true, {10, 203}},
       {"1:76.2", true, {5, 381}},
+      // The decimal comma German and Polish write, read as the point.
+      {"1:76,2", true, {5, 381}},
+      {"1 : 20,3", true, {10, 203}},
+      {"1,5/100", true, {3, 200}},
+      {"1:7,2", true, {5, 36}},  // not the kit scale 1:72, whose name key it shares
+      {"1:7,2,1", false, {}},
+      {"1:7.2,1", false, {}},
       {"1.5:100", true, {3, 200}},
       {"1:87.086", true, {500, 43543}},
       {"1:2147483647", true, {1, 2147483647}},
