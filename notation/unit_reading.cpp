@@ -169,15 +169,23 @@ class ValueScanner {
     return true;
   }
 
-  // "'" (feet), "\"" (inches) or a unit name in any case.
+  // "'" (feet), "\"" or "''" (inches) or a unit name in any case.
   std::optional<UnitIndex> ReadUnit() {
-    if (At(pos_) == '\'' || At(pos_) == '"') return text_[pos_++] == '\'' ? kFoot : kInch;
+    markWritten_ = At(pos_) == '\'' || At(pos_) == '"';
+    if (At(pos_) == '\'' && At(pos_ + 1) == '\'') {
+      pos_ += 2;
+      return kInch;
+    }
+    if (markWritten_) return text_[pos_++] == '\'' ? kFoot : kInch;
     std::size_t end = pos_;
     while (end < text_.size() && IsLetter(text_[end])) ++end;
     const auto unit = UnitByName(text_.substr(pos_, end - pos_));
     if (unit) pos_ = end;
     return unit;
   }
+
+  // Whether the unit ReadUnit read last was a mark ("'", "\"") or a name.
+  bool MarkWritten() const { return markWritten_; }
 
  private:
   char At(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
@@ -221,6 +229,7 @@ class ValueScanner {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  bool markWritten_ = false;
 };
 
 Extended NumberOf(std::string_view digits) {
@@ -270,11 +279,15 @@ bool ReadNotation(std::string_view text, const ReadingRules& rules, LineReading&
   Extended total{};
   scanner.SkipBlanks();
   if (*unit == kFoot && !scanner.AtEnd()) {
-    scanner.SkipDash();  // 6'-6"
+    // 6'-6", and after the foot mark the inches without theirs: 5'6, 5'-6.
+    const bool footMark = scanner.MarkWritten();
+    scanner.SkipDash();
     Amount inches;
     if (!first.denominator.empty() || !scanner.ReadAmount(inches)) return false;
     scanner.SkipBlanks();
-    if (scanner.ReadUnit() != kInch || !scanner.AtEnd() || !Total(&first, inches, total)) return false;
+    const std::optional<UnitIndex> inchUnit = scanner.AtEnd() ? std::nullopt : scanner.ReadUnit();
+    if (inchUnit ? *inchUnit != kInch : !footMark) return false;
+    if (!scanner.AtEnd() || !Total(&first, inches, total)) return false;
     unit = kInch;
   } else if (!scanner.AtEnd() || !Total(nullptr, first, total)) {
     return false;

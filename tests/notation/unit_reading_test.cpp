@@ -44,6 +44,14 @@ constexpr ReadCase kReadCases[] = {
     {"7 FT", "", "7 FT", "ft", true, "7"},
     {"5' 6\"", "", "5' 6\"", "in", true, "66"},
     {"5'6\"", "", "5'6\"", "in", true, "66"},
+    // Plain-text marks: two apostrophes for inches, and inches after the foot mark without theirs.
+    {"6''", "", "6''", "in", true, "6"},
+    {"5'6''", "", "5'6''", "in", true, "66"},
+    {"5' 6", "", "5' 6", "in", true, "66"},
+    {"5'6", "", "5'6", "in", true, "66"},
+    {"5'-6", "", "5'-6", "in", true, "66"},
+    {"5' 6 1/2", "", "5' 6 1/2", "in", true, "66.5"},
+    {"Maszt, przedni: 31' 6", "Maszt, przedni", "31' 6", "in", true, "378"},
     {"5 ft 6 in", "", "5 ft 6 in", "in", true, "66"},
     {"5' 6-1/2\"", "", "5' 6-1/2\"", "in", true, "66.5"},
     {"5' 6 1/2\"", "", "5' 6 1/2\"", "in", true, "66.5"},
@@ -100,10 +108,11 @@ TEST(ReadLine, ReadsEachNotationWithItsLabelUnitAndExactValue) {
 }
 
 constexpr std::string_view kUnreadable[] = {
-    "",          "Hull length:", "5' 6",    "5 ft 6",   "1/0\"",        "5' 1/2' ", "3/64 ft 1",
-    "12 m 3 in", "5 parsecs",    "inches",  "- 3 in",   "5' 6\" extra", "1,5 m",    "3 1/2 1/2 in",
-    "1/2/3 in",  "Mast 5' 6\"",  ": 5 m x", "5 m 6 in", "6'--6\"",      "6'-\"",    "3\u00BD\u00BD\"",
-    "\u00BD3\"", "5 m - 6 in",   "\u2033",
+    "",        "Hull length:", "5' 6'",        "5 ft 6", "1/0\"",           "5' 1/2' ",  "3/64 ft 1",
+    "6'''",    "5'' 6",        "5' 6 ft",      "5' 6 m", "5'6'''",          "12 m 3 in", "5 parsecs",
+    "inches",  "- 3 in",       "5' 6\" extra", "1,5 m",  "3 1/2 1/2 in",    "1/2/3 in",  "Mast 5' 6\"",
+    ": 5 m x", "5 m 6 in",     "6'--6\"",      "6'-\"",  "3\u00BD\u00BD\"", "\u00BD3\"", "5 m - 6 in",
+    "\u2033",
 };
 
 TEST(ReadLine, SkipsWhatItCannotRead) {

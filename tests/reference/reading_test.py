@@ -27,6 +27,7 @@ Usage: reading_test.py PATH-TO-TARVENIX-CALC [RUNS] [SEED]
 """
 
 import csv
+import re
 import io
 import random
 import subprocess
@@ -291,6 +292,18 @@ def run_tool(tool, args, lines):
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
+PLAIN_NUMBER = re.compile(r"[+-]?(\d+[.,]?\d*|[.,]\d+)([eE][+-]?\d+)?")
+
+
+def as_text(field):
+    """A CSV field as the tool writes it: after an apostrophe when a
+    spreadsheet would run it as a formula (=, +, -, @, tab, CR) and it is not
+    a plain number."""
+    if field[:1] in ("=", "+", "-", "@", "\t", "\r") and not PLAIN_NUMBER.fullmatch(field):
+        return "'" + field
+    return field
+
+
 def check_run(tool, rng, problems):
     default_unit, comma, lines, readings = make_run(rng)
     unit_out = rng.randrange(len(UNITS))
@@ -321,8 +334,8 @@ def check_run(tool, rng, problems):
         expected_fraction = tool_fraction_text(result, unit_out, parts) if unit_out in INCHES_PER else ""
         echo = line.rstrip(" \t" + NO_BREAK)
         label, written = split_label(echo)
-        expected_row = ["%d / %d" % (numerator, denominator), label, written.lstrip(BLANKS), UNITS[reading.unit], shown,
-                        UNITS[unit_out], expected_fraction]
+        expected_row = ["%d / %d" % (numerator, denominator), as_text(label), as_text(written.lstrip(BLANKS)),
+                        UNITS[reading.unit], shown, UNITS[unit_out], expected_fraction]
         result_text = expected_fraction or shown + " " + UNITS[unit_out]
         expected_line = echo + ("" if reading.written_unit else " " + UNITS[reading.unit]) + " = " + result_text
         if row != expected_row or text_line != expected_line:
