@@ -11,7 +11,9 @@ const ScaleQuestionTexts& ScaleQuestionTextsOf(LanguageIndex language) { return 
 void ApplyScaleQuestionTexts(const ComponentIndex& components, LanguageIndex language) {
   const ScaleQuestionTexts& texts = ScaleQuestionTextsOf(language);
   const std::pair<const char*, const ScaleMenuText*> items[] = {{kFindScaleItem, &texts.findScaleItem},
-                                                                {kScaleSpeedItem, &texts.scaleSpeedItem}};
+                                                                {kScaleSpeedItem, &texts.scaleSpeedItem},
+                                                                {kScaleRuleItem, &texts.scaleRuleItem},
+                                                                {kMeasuresItem, &texts.measuresItem}};
   for (const auto& [name, text] : items) {
     SetCaptionAndHint(components.find(QLatin1String(name)), text->caption, text->hint);
   }

@@ -78,6 +78,31 @@ inline constexpr char kReverseRatioItem[] = "ReverseRatio";
 // Indexed by ScaleFamily.
 inline constexpr std::array<const char*, 2> kScaleFamilyMenus = {"RailwayScales", "KitScales"};
 
+// The Scale menu's Print scale rule… and Areas and weights… entries and the
+// components of the dialogs they open.
+inline constexpr char kScaleRuleItem[] = "ScaleRuleItem";
+inline constexpr char kMeasuresItem[] = "MeasuresItem";
+inline constexpr char kScaleRuleDialog[] = "ScaleRuleDialog";
+inline constexpr char kRuleScaleField[] = "RuleScale";
+inline constexpr char kRuleMarksList[] = "RuleMarks";
+inline constexpr char kRuleLengthField[] = "RuleLength";
+inline constexpr char kRulePreview[] = "RulePreview";
+inline constexpr char kRuleProblem[] = "RuleProblem";
+inline constexpr char kRuleNote[] = "RuleNote";
+inline constexpr char kRulePrintButton[] = "RulePrint";
+inline constexpr char kRulePdfButton[] = "RuleSavePdf";
+inline constexpr char kRuleSvgButton[] = "RuleSaveSvg";
+inline constexpr char kRuleSaveDialog[] = "RuleSaveDialog";
+inline constexpr char kMeasuresDialog[] = "MeasuresDialog";
+inline constexpr char kMeasureScale[] = "MeasureScale";
+inline constexpr char kMeasureList[] = "MeasureKind";
+inline constexpr char kMeasureValueField[] = "MeasureValue";
+inline constexpr char kMeasureOutputList[] = "MeasureOutput";
+inline constexpr char kMeasureToModel[] = "MeasureToModel";
+inline constexpr char kMeasureToFullSize[] = "MeasureToFullSize";
+inline constexpr char kMeasureAnswer[] = "MeasureAnswer";
+inline constexpr char kMeasureHint[] = "MeasureHint";
+
 // The Notation menu: Modeller notation and the Inch fractions submenu, whose
 // fraction entries are "InchFraction2", ... "InchFraction256"
 // (InchFractionItemName, lang/notation_texts.h).
@@ -142,6 +167,28 @@ inline constexpr std::array kComponentNames = {
     kReverseRatioItem,
     kScaleFamilyMenus[0],
     kScaleFamilyMenus[1],
+    kScaleRuleItem,
+    kMeasuresItem,
+    kScaleRuleDialog,
+    kRuleScaleField,
+    kRuleMarksList,
+    kRuleLengthField,
+    kRulePreview,
+    kRuleProblem,
+    kRuleNote,
+    kRulePrintButton,
+    kRulePdfButton,
+    kRuleSvgButton,
+    kRuleSaveDialog,
+    kMeasuresDialog,
+    kMeasureScale,
+    kMeasureList,
+    kMeasureValueField,
+    kMeasureOutputList,
+    kMeasureToModel,
+    kMeasureToFullSize,
+    kMeasureAnswer,
+    kMeasureHint,
     kProgramIcon,
     kCopyrightLink,
 };

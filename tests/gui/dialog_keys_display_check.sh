@@ -73,10 +73,11 @@ printf '%s' "$EXPECTED" | cmp -s - "$WORK/out/adir.txt" || fail "the replaced fi
 
 echo "Find the scale's fields: Alt+Q and Super+X type nothing"
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
-# The Scale menu by its letter; its last two entries are the questions.
+# The Scale menu by its letter; its last four entries are the questions,
+# Find the scale… the first of them.
 xdotool key alt+s
 settle
-xdotool key Up Up Return
+xdotool key Up Up Up Up Return
 window_named 'Find the scale' >/dev/null
 xdotool type --delay 50 "6655"
 xdotool key alt+q super+x

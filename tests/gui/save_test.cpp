@@ -592,7 +592,7 @@ TEST(WriteResultsFile, FileKeepsItsModeOwnerAndGroup) {
 // In a sticky shared folder such as /tmp, another user's file that the user
 // may write is saved over, and stays that user's.
 TEST(WriteResultsFile, OtherUsersFileInAStickyFolderIsSavedOver) {
-  QTemporaryDir shared;
+  QTemporaryDir shared(ReachableTemplate());
   ASSERT_EQ(chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
   const QString path = shared.filePath("results.txt");
   WriteAll(path, kOldFile);

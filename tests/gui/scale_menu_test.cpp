@@ -86,13 +86,16 @@ TEST_F(ScaleMenuTest, ShowsEveryNamedScaleWithItsRatioInItsFamily) {
     EXPECT_TRUE(item->text().endsWith(u'\t' + QString::fromUtf8(NamedScales[row].ratio))) << NamedScales[row].name;
   }
   const QList<QAction*> entries = ScaleMenu()->actions();
-  ASSERT_EQ(entries.size(), 7);
+  ASSERT_EQ(entries.size(), 9);
   EXPECT_TRUE(entries.at(2)->isSeparator());
   EXPECT_EQ(entries.at(3), Reverse());
-  // Then the two questions, Find the scale… and Scale speed….
+  // Then the questions, Find the scale…, Scale speed…, Print scale rule… and
+  // Areas and weights….
   EXPECT_TRUE(entries.at(4)->isSeparator());
   EXPECT_EQ(entries.at(5), Named<QAction>(kFindScaleItem));
   EXPECT_EQ(entries.at(6), Named<QAction>(kScaleSpeedItem));
+  EXPECT_EQ(entries.at(7), Named<QAction>(kScaleRuleItem));
+  EXPECT_EQ(entries.at(8), Named<QAction>(kMeasuresItem));
 }
 
 TEST_F(ScaleMenuTest, HintsShowInTheStatusBarInTheWindowsLanguage) {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Scale menu's questions driven by keys alone: Find the scale… and Scale
-// speed… open from the menu by their letters, answer as the lengths are
-// typed, Use writes the ratio into the scale fields, and every run starts
-// empty; in each language, with screen-reader names and Qt's own buttons
-// in the window's language.
+// The Scale menu's questions driven by keys alone: Find the scale…, Scale
+// speed…, Print scale rule… and Areas and weights… open from the menu by
+// their letters, answer as the values are typed, Use writes the ratio into
+// the scale fields, and every run starts empty; in each language, with
+// screen-reader names, letters of their own in every dialog and Qt's own
+// buttons in the window's language.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include "lang/languages.h"
@@ -16,9 +19,13 @@
 #include "lang/scale_question_texts.h"
 #include "main_window_fixture.h"
 #include "ui/scale_questions/find_scale_dialog.h"
+#include "ui/scale_questions/measure_dialog.h"
 #include "ui/scale_questions/question_form.h"
 #include "ui/scale_questions/scale_speed_dialog.h"
+#include "ui/scale_rule/scale_rule_dialog.h"
 #include "widgets/automatic_accelerators.h"
+#include "widgets/component_names.h"
+#include "widgets/component_properties.h"
 
 namespace tarvenix::testing {
 namespace {
@@ -41,6 +48,11 @@ class ScaleQuestionsTest : public MainWindowTest {
   // letter of the entry named `item`; returns the dialog it opened.
   template <class Dialog>
   Dialog* OpenByKeys(const char* item) {
+    return OpenByKeys<Dialog>(item, Dialog::kName);
+  }
+
+  template <class Dialog>
+  Dialog* OpenByKeys(const char* item, const char* dialogName) {
     QMenu* menu = Named<QMenu>(kScaleMenu);
     QAction* entry = Named<QAction>(item);
     QStringList captions;
@@ -60,7 +72,7 @@ class ScaleQuestionsTest : public MainWindowTest {
     QTest::keyClicks(menu, entry->text().at(position).toLower());
     Dialog* dialog = nullptr;
     EXPECT_TRUE(QTest::qWaitFor([&] {
-      dialog = form->findChild<Dialog*>(QLatin1String(Dialog::kName));
+      dialog = form->findChild<Dialog*>(QLatin1String(dialogName));
       return dialog != nullptr && dialog->isVisible() && QApplication::focusWidget() != nullptr &&
              QApplication::focusWidget()->window() == dialog;
     }));
@@ -71,6 +83,11 @@ class ScaleQuestionsTest : public MainWindowTest {
   static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  template <class Dialog>
+  static QString Label(Dialog* dialog, const char* name) {
+    return dialog->template findChild<QLabel*>(QLatin1String(name))->text();
   }
 
   template <class Dialog>
@@ -225,6 +242,10 @@ TEST_F(ScaleQuestionsTest, EntriesFieldsAndButtonsSpeakTheWindowsLanguage) {
     const ScaleQuestionTexts& t = ScaleQuestionTextsOf(language.index);
     EXPECT_EQ(Named<QAction>(kFindScaleItem)->text(), QString::fromUtf8(t.findScaleItem.caption));
     EXPECT_EQ(Named<QAction>(kScaleSpeedItem)->text(), QString::fromUtf8(t.scaleSpeedItem.caption));
+    EXPECT_EQ(Named<QAction>(kScaleRuleItem)->text(), QString::fromUtf8(t.scaleRuleItem.caption));
+    EXPECT_EQ(Named<QAction>(kMeasuresItem)->text(), QString::fromUtf8(t.measuresItem.caption));
+    EXPECT_EQ(HintOf(*Named<QAction>(kScaleRuleItem)), QString::fromUtf8(t.scaleRuleItem.hint));
+    EXPECT_EQ(HintOf(*Named<QAction>(kMeasuresItem)), QString::fromUtf8(t.measuresItem.hint));
     const std::pair<const char*, std::string_view> findFields[] = {
         {FindScaleDialog::kFull, t.findScale.full},   {FindScaleDialog::kMeasured, t.findScale.measured},
         {FindScaleDialog::kRatio, t.findScale.ratio}, {FindScaleDialog::kNearest, t.findScale.nearest},
@@ -253,6 +274,289 @@ TEST_F(ScaleQuestionsTest, EntriesFieldsAndButtonsSpeakTheWindowsLanguage) {
               AccessibleLabel(t.scaleSpeed.speed));
     Key(Qt::Key_Escape);
     EXPECT_TRUE(Closed(speed));
+  }
+}
+
+namespace names = component_name;
+
+// The letters a dialog's texts mark with "&", one each, no two alike.
+void ExpectLettersOfTheirOwn(std::initializer_list<std::string_view> captions, const std::string& where) {
+  QSet<QChar> letters;
+  for (const std::string_view caption : captions) {
+    const QChar letter = MarkedLetter(caption);
+    EXPECT_FALSE(letter.isNull()) << where << ": no letter in " << caption;
+    EXPECT_FALSE(letters.contains(letter))
+        << where << ": a second " << QString(letter).toStdString() << " in " << caption;
+    letters.insert(letter);
+  }
+}
+
+// Every text of the two newer dialogs in every language: none empty, the
+// placeholders their use fills, and letters of their own in each dialog.
+TEST(ScaleQuestionTextsTest, RuleAndMeasureTextsAreWholeInEveryLanguage) {
+  for (const Language& language : Languages) {
+    const ScaleQuestionTexts& t = ScaleQuestionTextsOf(language.index);
+    const ScaleRuleTexts& r = t.scaleRule;
+    const MeasureTexts& m = t.measures;
+    for (const std::string_view text : {t.scaleRuleItem.caption,
+                                        t.scaleRuleItem.hint,
+                                        t.measuresItem.caption,
+                                        t.measuresItem.hint,
+                                        r.title,
+                                        r.scale,
+                                        r.scaleHint,
+                                        r.marks,
+                                        r.length,
+                                        r.lengthHint,
+                                        r.print,
+                                        r.savePdf,
+                                        r.saveSvg,
+                                        r.pdfKind,
+                                        r.svgKind,
+                                        m.title,
+                                        m.measure,
+                                        m.area,
+                                        m.volume,
+                                        m.weight,
+                                        m.value,
+                                        m.output,
+                                        m.asGiven,
+                                        m.toModel,
+                                        m.toFull,
+                                        m.answer}) {
+      EXPECT_FALSE(text.empty()) << language.name;
+    }
+    for (const auto& [text, count] : {std::pair{r.lengthRange, 2}, std::pair{r.tooFine, 2}, std::pair{r.printed, 1},
+                                      std::pair{r.saved, 1}, std::pair{m.valueHint, 1}}) {
+      for (int n = 1; n <= count; ++n) {
+        EXPECT_TRUE(QString::fromUtf8(text).contains(QStringLiteral("%%1").arg(n))) << language.name << ": " << text;
+      }
+    }
+    EXPECT_TRUE(r.pdfKind.ends_with("(*.pdf)")) << r.pdfKind;
+    EXPECT_TRUE(r.svgKind.ends_with("(*.svg)")) << r.svgKind;
+    ExpectLettersOfTheirOwn({r.scale, r.marks, r.length, r.print, r.savePdf, r.saveSvg}, language.name);
+    ExpectLettersOfTheirOwn({m.measure, m.value, m.output, m.toModel, m.toFull, m.answer}, language.name);
+  }
+}
+
+// The Scale menu's entries without a letter of their own get one each from
+// their captions, none shared, in every language.
+TEST_F(ScaleQuestionsTest, EveryScaleMenuEntryGetsALetterOfItsOwn) {
+  for (const Language& language : Languages) {
+    form->selectLanguage(language.index);
+    QStringList captions;
+    for (const QAction* a : Named<QMenu>(kScaleMenu)->actions()) captions.append(a->text());
+    const QList<qsizetype> positions = AutomaticAccelerators(captions);
+    QSet<QChar> letters;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+      if (captions[i].isEmpty()) continue;  // a separator
+      const qsizetype marked = captions[i].indexOf(u'&');
+      const qsizetype at = positions[i] >= 0 ? positions[i] : (marked >= 0 ? marked + 1 : -1);
+      ASSERT_GE(at, 0) << language.name << ": no letter for " << captions[i].toStdString();
+      const QChar letter = captions[i].at(at).toLower();
+      EXPECT_FALSE(letters.contains(letter)) << language.name << ": " << captions[i].toStdString();
+      letters.insert(letter);
+    }
+  }
+}
+
+TEST_F(ScaleQuestionsTest, AreasAndWeightsByKeysAnswerAtTheFieldsScale) {
+  for (const Language& language : Languages) {
+    form->selectLanguage(language.index);
+    const ScaleQuestionTexts& all = ScaleQuestionTextsOf(language.index);
+    const MeasureTexts& t = all.measures;
+    Numerator()->setText("1");
+    Denominator()->setText("6");
+    auto* dialog = OpenByKeys<MeasureDialog>(kMeasuresItem, names::kMeasuresDialog);
+    ASSERT_NE(dialog, nullptr) << language.name;
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(t.title));
+    EXPECT_EQ(Label(dialog, names::kMeasureScale), QString::fromUtf8(all.scaleSpeed.scale).arg(1).arg(6));
+    auto* measures = dialog->findChild<QComboBox*>(names::kMeasureList);
+    auto* output = dialog->findChild<QComboBox*>(names::kMeasureOutputList);
+    EXPECT_EQ(measures->itemText(measures->findData("weight")), QString::fromUtf8(t.weight));
+    EXPECT_EQ(output->currentText(), QString::fromUtf8(t.asGiven));
+    measures->setCurrentIndex(measures->findData("weight"));
+    Key(KeyOf(MarkedLetter(t.value)), Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), names::kMeasureValueField) << language.name;
+    Type("850 kg");
+    EXPECT_EQ(Label(dialog, names::kMeasureAnswer), "3.935 kg") << language.name;
+    EXPECT_EQ(Label(dialog, names::kMeasureHint), "");
+    // To full size: × 6³.
+    // (A button's letter clicks it a moment later.)
+    Key(KeyOf(MarkedLetter(t.toFull)), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Label(dialog, names::kMeasureAnswer) == "183600.000 kg"; }))
+        << language.name << ": " << Label(dialog, names::kMeasureAnswer).toStdString();
+    Key(KeyOf(MarkedLetter(t.toModel)), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Label(dialog, names::kMeasureAnswer) == "3.935 kg"; }));
+    // An area goes by the square; "as given" keeps the value's unit, another is chosen by its abbreviation.
+    measures->setCurrentIndex(measures->findData("area"));
+    Key(KeyOf(MarkedLetter(t.value)), Qt::AltModifier);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QString::fromUtf8("16.2 m²"));
+    EXPECT_EQ(Label(dialog, names::kMeasureAnswer), QString::fromUtf8("0.450 m²")) << language.name;
+    output->setCurrentIndex(output->findData(QString::fromUtf8("cm²")));
+    EXPECT_EQ(Label(dialog, names::kMeasureAnswer), QString::fromUtf8("4500.000 cm²"));
+    // The answer's letter reaches it, and the keyboard selects and copies it.
+    Key(KeyOf(MarkedLetter(t.answer)), Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), names::kMeasureAnswer) << language.name;
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialog->template findChild<QLabel*>(names::kMeasureAnswer)->selectedText(),
+              QString::fromUtf8("4500.000 cm²"));
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Closed(dialog));
+  }
+  // Nothing kept from the last run.
+  auto* dialog = OpenByKeys<MeasureDialog>(kMeasuresItem, names::kMeasuresDialog);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Shown(dialog, names::kMeasureValueField), "");
+  EXPECT_EQ(Label(dialog, names::kMeasureAnswer), "");
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Closed(dialog));
+}
+
+// A value without a unit of its measure gives no answer but the hint, which
+// names the measure's units.
+TEST_F(ScaleQuestionsTest, AreasAndWeightsHintAtAValueTheyCannotRead) {
+  form->selectLanguage(kGerman);
+  const MeasureTexts& t = ScaleQuestionTextsOf(kGerman).measures;
+  Numerator()->setText("1");
+  Denominator()->setText("6");
+  auto* dialog = OpenByKeys<MeasureDialog>(kMeasuresItem, names::kMeasuresDialog);
+  ASSERT_NE(dialog, nullptr);
+  auto* measures = dialog->findChild<QComboBox*>(names::kMeasureList);
+  measures->setCurrentIndex(measures->findData("volume"));
+  Key(KeyOf(MarkedLetter(t.value)), Qt::AltModifier);
+  for (const char* unreadable : {"850", "850 kg", "zwei l"}) {
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(unreadable);
+    EXPECT_EQ(Label(dialog, names::kMeasureAnswer), "") << unreadable;
+    EXPECT_EQ(Label(dialog, names::kMeasureHint),
+              QString::fromUtf8(t.valueHint).arg(QString::fromUtf8("cm³, m³, l, in³, ft³")))
+        << unreadable;
+  }
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("2 l");
+  EXPECT_EQ(Label(dialog, names::kMeasureAnswer), "0.009 l");
+  EXPECT_EQ(Label(dialog, names::kMeasureHint), "");
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Closed(dialog));
+}
+
+TEST_F(ScaleQuestionsTest, AreasAndWeightsSayWhenTheFieldsHoldNoScale) {
+  Denominator()->setText("0");
+  auto* dialog = OpenByKeys<MeasureDialog>(kMeasuresItem, names::kMeasuresDialog);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Label(dialog, names::kMeasureScale),
+            QString::fromUtf8(ScaleQuestionTextsOf(CurrentLanguage).scaleSpeed.noScale));
+  EXPECT_FALSE(dialog->findChild<QLineEdit*>(names::kMeasureValueField)->isEnabled());
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Closed(dialog));
+}
+
+// Print scale rule… takes the scale fields' ratio, marks in feet, 300 mm;
+// what cannot be laid out is said in the window's language and leaves the
+// buttons off.
+TEST_F(ScaleQuestionsTest, ScaleRuleByKeysTakesTheFieldsScaleAndSaysWhatIsWrong) {
+  for (const Language& language : Languages) {
+    form->selectLanguage(language.index);
+    const ScaleRuleTexts& t = ScaleQuestionTextsOf(language.index).scaleRule;
+    Numerator()->setText("1");
+    Denominator()->setText("56");
+    auto* dialog = OpenByKeys<ScaleRuleDialog>(kScaleRuleItem, names::kScaleRuleDialog);
+    ASSERT_NE(dialog, nullptr) << language.name;
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(t.title));
+    EXPECT_EQ(Shown(dialog, names::kRuleScaleField), "1 / 56");
+    EXPECT_EQ(dialog->findChild<QComboBox*>(names::kRuleMarksList)->currentText(), "ft");
+    EXPECT_EQ(Shown(dialog, names::kRuleLengthField), "300 mm");
+    ASSERT_TRUE(dialog->rule().has_value());
+    EXPECT_EQ(dialog->rule()->title, "1:56 (ft)");
+    EXPECT_EQ(dialog->rule()->lengthMicrometres, 300'000);
+    EXPECT_TRUE(dialog->findChild<RulePreview*>(names::kRulePreview)->drawing().has_value());
+    auto* print = dialog->findChild<QPushButton*>(names::kRulePrintButton);
+    auto* pdf = dialog->findChild<QPushButton*>(names::kRulePdfButton);
+    auto* svg = dialog->findChild<QPushButton*>(names::kRuleSvgButton);
+    EXPECT_EQ(print->text(), QString::fromUtf8(t.print));
+    EXPECT_EQ(pdf->text(), QString::fromUtf8(t.savePdf));
+    EXPECT_EQ(svg->text(), QString::fromUtf8(t.saveSvg));
+    for (QPushButton* button : {print, pdf, svg}) EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(names::kRuleProblem)->isHidden());
+
+    struct Wrong {
+      const char* scale;
+      const char* length;
+      QString problem;
+    };
+    for (const Wrong& wrong : {
+             Wrong{"1 / 56", "300", QString::fromUtf8(t.lengthHint)},
+             Wrong{"1 / 56", "5 mm", QString::fromUtf8(t.lengthRange).arg("10", "2000")},
+             Wrong{"1 / 56", "3 m", QString::fromUtf8(t.lengthRange).arg("10", "2000")},
+             Wrong{"1 : 0", "300 mm", QString::fromUtf8(t.scaleHint)},
+             Wrong{"1 / 2000000", "300 mm", QString::fromUtf8(t.tooFine).arg("1:2000000", "ft")},
+         }) {
+      Key(KeyOf(MarkedLetter(t.scale)), Qt::AltModifier);
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Type(wrong.scale);
+      Key(KeyOf(MarkedLetter(t.length)), Qt::AltModifier);
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Type(wrong.length);
+      EXPECT_FALSE(dialog->rule().has_value()) << wrong.scale << " " << wrong.length;
+      EXPECT_EQ(Label(dialog, names::kRuleProblem), wrong.problem) << language.name;
+      EXPECT_FALSE(dialog->findChild<QLabel*>(names::kRuleProblem)->isHidden());
+      EXPECT_FALSE(dialog->findChild<RulePreview*>(names::kRulePreview)->drawing().has_value());
+      for (QPushButton* button : {print, pdf, svg}) EXPECT_FALSE(button->isEnabled());
+    }
+    // Metres mark what feet cannot: a finer scale is no fault of the scale.
+    Key(KeyOf(MarkedLetter(t.scale)), Qt::AltModifier);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type("h0");
+    Key(KeyOf(MarkedLetter(t.marks)), Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), names::kRuleMarksList);
+    auto* marks = dialog->findChild<QComboBox*>(names::kRuleMarksList);
+    marks->setCurrentIndex(marks->findText("m"));
+    Key(KeyOf(MarkedLetter(t.length)), Qt::AltModifier);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type("12 in");
+    ASSERT_TRUE(dialog->rule().has_value()) << Label(dialog, names::kRuleProblem).toStdString();
+    EXPECT_EQ(dialog->rule()->title, "H0 1:87 (m)");
+    EXPECT_EQ(dialog->rule()->lengthMicrometres, 304'800);
+    for (QPushButton* button : {print, pdf, svg}) EXPECT_TRUE(button->isEnabled());
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Closed(dialog));
+  }
+}
+
+// The newer dialogs' fields and lists carry their labels' names for screen
+// readers, and their labels, lists and buttons follow the window's language.
+TEST_F(ScaleQuestionsTest, RuleAndMeasureDialogsSpeakTheWindowsLanguage) {
+  for (const Language& language : Languages) {
+    form->selectLanguage(language.index);
+    const ScaleQuestionTexts& t = ScaleQuestionTextsOf(language.index);
+    auto* rule = OpenByKeys<ScaleRuleDialog>(kScaleRuleItem, names::kScaleRuleDialog);
+    ASSERT_NE(rule, nullptr);
+    const std::pair<const char*, std::string_view> ruleControls[] = {{names::kRuleScaleField, t.scaleRule.scale},
+                                                                     {names::kRuleMarksList, t.scaleRule.marks},
+                                                                     {names::kRuleLengthField, t.scaleRule.length}};
+    for (const auto& [name, label] : ruleControls) {
+      EXPECT_EQ(rule->findChild<QWidget*>(name)->accessibleName(), AccessibleLabel(label)) << name;
+    }
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Closed(rule));
+    auto* measures = OpenByKeys<MeasureDialog>(kMeasuresItem, names::kMeasuresDialog);
+    ASSERT_NE(measures, nullptr);
+    const std::pair<const char*, std::string_view> measureControls[] = {{names::kMeasureList, t.measures.measure},
+                                                                        {names::kMeasureValueField, t.measures.value},
+                                                                        {names::kMeasureOutputList, t.measures.output},
+                                                                        {names::kMeasureAnswer, t.measures.answer}};
+    for (const auto& [name, label] : measureControls) {
+      EXPECT_EQ(measures->findChild<QWidget*>(name)->accessibleName(), AccessibleLabel(label)) << name;
+    }
+    auto* list = measures->findChild<QComboBox*>(names::kMeasureList);
+    EXPECT_EQ(list->itemText(list->findData("area")), QString::fromUtf8(t.measures.area));
+    EXPECT_EQ(list->itemText(list->findData("volume")), QString::fromUtf8(t.measures.volume));
+    EXPECT_EQ(measures->findChild<QRadioButton*>(names::kMeasureToModel)->text(),
+              QString::fromUtf8(t.measures.toModel));
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Closed(measures));
   }
 }
 

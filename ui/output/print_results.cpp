@@ -146,21 +146,27 @@ QByteArray ResultsPdf(const QStringList& lines, const QFont& listFont, const QPr
 }
 
 // The whole job is made in memory before any of it goes to the printer.
-PrintedJob PrintResults(const QPlainTextEdit& results) {
+PrintedJob PrintPdfJob(const std::function<QByteArray(QPrinter&)>& makeJob) {
   const ChosenPrinter chosen = ChoosePrinter();
   const QPrinterInfo& found = chosen.info;
   QPrinter printer(found, QPrinter::HighResolution);
   // A printer removed since it was found leaves the job without a printer.
   if (!printer.isValid() || printer.printerName() != found.printerName()) throw Error(kPrinterNotValidText);
   CheckQueueAcceptsJobs(found.printerName());
-  PrepareResultsJob(printer);
-  const QByteArray pdf = ResultsPdf(ShownLines(results), results.font(), printer);
+  const QByteArray pdf = makeJob(printer);
   {
     // A server that goes away while the job is sent is an error, not the end.
     const WriteSignalsIgnored signalsIgnored;
     SendPdfJob(found.printerName(), printer.docName(), pdf);
   }
   return {found.printerName(), QueuePaused(found.printerName()), chosen.replaced};
+}
+
+PrintedJob PrintResults(const QPlainTextEdit& results) {
+  return PrintPdfJob([&results](QPrinter& printer) {
+    PrepareResultsJob(printer);
+    return ResultsPdf(ShownLines(results), results.font(), printer);
+  });
 }
 
 void ForgetFoundPrinter() { foundPrinter = QPrinterInfo(); }

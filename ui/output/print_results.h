@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStringList>
+#include <functional>
 
 namespace tarvenix {
 
@@ -61,6 +62,14 @@ struct PrintedJob {
 // refuses jobs or did not take this one in full (see cups_queue.h), and when
 // the job cannot be made.
 PrintedJob PrintResults(const QPlainTextEdit& results);
+
+// Any job the way Print prints the results: on the printer it chooses (and
+// keeps), `makeJob` makes the whole job as a PDF document in memory for that
+// printer (set up at its high resolution, with its own page layout; the job
+// sets its title and margins), and the document goes to the printer's queue.
+// Throws as PrintResults does, and whatever `makeJob` throws; nothing is
+// printed then.
+PrintedJob PrintPdfJob(const std::function<QByteArray(QPrinter&)>& makeJob);
 
 // Lets the next Print look the default printer up again, as the first Print
 // of a run does.

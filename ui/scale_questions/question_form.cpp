@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/scale_questions/question_form.h"
 
+#include "core/parse_integer.h"
 #include "widgets/new_component.h"
 
 namespace tarvenix {
@@ -21,6 +22,13 @@ QLineEdit* AddField(QFormLayout& form, const char* name, std::string_view label,
   field->setPlaceholderText(QString::fromUtf8(description.substr(description.find(':') + 1)).trimmed());
   form.addRow(caption, field);
   return field;
+}
+
+std::optional<notation::ScaleRatio> ScaleFieldsRatio(const QString& numerator, const QString& denominator) {
+  const auto n = ParseInteger(numerator.toStdString());
+  const auto d = ParseInteger(denominator.toStdString());
+  if (!n || !d || *n <= 0 || *d <= 0) return std::nullopt;
+  return notation::ScaleRatio{*n, *d};
 }
 
 QLineEdit* AddAnswer(QFormLayout& form, const char* name, std::string_view label) {

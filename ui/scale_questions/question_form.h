@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 #include <string_view>
+
+#include "notation/scale_text.h"
 
 namespace tarvenix {
 
@@ -18,6 +21,10 @@ QString AccessibleLabel(std::string_view label);
 // A field under `name` with its label (whose "&" letter moves to it), its
 // screen-reader name and description, added as a row of `form`.
 QLineEdit* AddField(QFormLayout& form, const char* name, std::string_view label, std::string_view description);
+
+// The scale fields' ratio, both whole numbers above zero, as a run reads
+// them; nothing otherwise.
+std::optional<notation::ScaleRatio> ScaleFieldsRatio(const QString& numerator, const QString& denominator);
 
 // A read-only answer under `name`, added as a row of `form`.
 QLineEdit* AddAnswer(QFormLayout& form, const char* name, std::string_view label);

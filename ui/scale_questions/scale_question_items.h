@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Scale menu's two questions, Find the scale… and Scale speed…, below
-// Reverse the ratio; each opens its dialog over the window.
+// The Scale menu's questions, Find the scale…, Scale speed…, Print scale
+// rule… and Areas and weights…, below Reverse the ratio; each opens its
+// dialog over the window.
 
 #include <QLineEdit>
 #include <QMenu>

@@ -8,7 +8,6 @@
 #include "core/error.h"
 #include "core/extended.h"
 #include "core/format_fixed3.h"
-#include "core/parse_integer.h"
 #include "core/units.h"
 #include "lang/current_language.h"
 #include "lang/scale_question_texts.h"
@@ -22,14 +21,6 @@ namespace tarvenix {
 
 namespace {
 
-// The scale fields' ratio, both whole numbers above zero, as a run reads them.
-std::optional<notation::ScaleRatio> FieldsRatio(const QString& numerator, const QString& denominator) {
-  const auto n = ParseInteger(numerator.toStdString());
-  const auto d = ParseInteger(denominator.toStdString());
-  if (!n || !d || *n <= 0 || *d <= 0) return std::nullopt;
-  return notation::ScaleRatio{*n, *d};
-}
-
 bool Usable(Extended x, bool mustBePositive) {
   return (mustBePositive ? x > Extended(0) : x >= Extended(0)) && !Examine(x).Infinite();
 }
@@ -40,7 +31,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 ScaleSpeedDialog::ScaleSpeedDialog(QWidget* parent, LanguageIndex language, const QString& numerator,
                                    const QString& denominator)
-    : QDialog(parent), language_(language), scale_(FieldsRatio(numerator, denominator)) {
+    : QDialog(parent), language_(language), scale_(ScaleFieldsRatio(numerator, denominator)) {
   const ScaleSpeedTexts& t = ScaleQuestionTextsOf(language).scaleSpeed;
   setObjectName(QLatin1String(kName));
   setWindowTitle(QString::fromUtf8(t.title));
