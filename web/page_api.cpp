@@ -13,6 +13,7 @@
 #include "core/key_filters.h"
 #include "core/units.h"
 #include "lang/languages.h"
+#include "notation/scale_rule.h"
 #include "web/json_text.h"
 #include "web/page_questions.h"
 #include "web/page_session.h"
@@ -94,6 +95,47 @@ std::string_view SpeedHintText(const tarvenix::ScaleSpeedTexts& texts, const tar
     case tarvenix::web::SpeedHint::kError:
       return answers.error;
     case tarvenix::web::SpeedHint::kNone:
+      break;
+  }
+  return {};
+}
+
+// A text the script hands over as its UTF-8 bytes and their count.
+std::string_view Given(const char* bytes, int size) {
+  return size > 0 ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
+}
+
+// `form` with "%1" replaced by `text`.
+std::string WithText(std::string_view form, std::string_view text) {
+  std::string out(form);
+  const std::size_t at = out.find("%1");
+  if (at != std::string::npos) out.replace(at, 2, text);
+  return out;
+}
+
+// The scale fields' scale as Scale speed names it, or that it has none.
+std::string ScaleLine(const tarvenix::ScaleSpeedTexts& texts,
+                      const std::optional<tarvenix::notation::ScaleRatio>& scale) {
+  if (!scale) return std::string(texts.noScale);
+  std::string line = tarvenix::web::WithNumber(texts.scale, scale->numerator);
+  const std::size_t second = line.find("%2");
+  if (second != std::string::npos) line.replace(second, 2, std::to_string(scale->denominator));
+  return line;
+}
+
+// What keeps the scale rule from being drawn, in the page's language.
+std::string_view RuleProblemText(const tarvenix::WebPageTexts& texts, const tarvenix::web::RuleAnswers& answers) {
+  switch (answers.hint) {
+    case tarvenix::web::RuleHint::kScale:
+      return texts.scaleHint;
+    case tarvenix::web::RuleHint::kLength:
+      return texts.ruleLengthHint;
+    case tarvenix::web::RuleHint::kTooFine:
+      return texts.ruleTooFine;
+    case tarvenix::web::RuleHint::kError:
+      return answers.error;
+    case tarvenix::web::RuleHint::kMarks:
+    case tarvenix::web::RuleHint::kNone:
       break;
   }
   return {};
@@ -201,14 +243,8 @@ EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numera
   const tarvenix::ScaleSpeedTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.scaleSpeed;
   const tarvenix::web::SpeedAnswers answers =
       tarvenix::web::ScaleSpeedOnPage(numerator, denominator, distance, time, speed);
-  std::string scale(texts.noScale);
-  if (answers.scale) {
-    scale = tarvenix::web::WithNumber(texts.scale, answers.scale->numerator);
-    const std::size_t second = scale.find("%2");
-    if (second != std::string::npos) scale.replace(second, 2, std::to_string(answers.scale->denominator));
-  }
   return Give(JsonObject()
-                  .Text("scale", scale)
+                  .Text("scale", ScaleLine(texts, answers.scale))
                   .Flag("usable", answers.scale.has_value())
                   .Text("km", answers.scaleKm)
                   .Text("full", answers.fullSpeed)
@@ -224,6 +260,57 @@ EMSCRIPTEN_KEEPALIVE const char* tx_rescale(const char* from, const char* to) {
   return Give(JsonObject()
                   .Flag("readable", answers.readable)
                   .Text("percent", answers.error.empty() ? answers.percent : answers.error)
+                  .Done());
+}
+
+// The functions below take each text as its bytes and their count, and the
+// size of the text they return is tx_answer_size().
+EMSCRIPTEN_KEEPALIVE int tx_answer_size() { return static_cast<int>(Answer().size()); }
+
+// An area, volume or weight at the scale fields' scale: the measure's name,
+// the value with its unit, the unit to answer in ("" for the value's) and
+// the direction (1: the model to full size). JSON: the scale line, whether
+// the fields hold a usable scale and the value was read, and the answer or
+// the text of a fault.
+EMSCRIPTEN_KEEPALIVE const char* tx_scaled_measure(int language, const char* measure, int measureSize,
+                                                   const char* numerator, int numeratorSize, const char* denominator,
+                                                   int denominatorSize, const char* value, int valueSize,
+                                                   const char* output, int outputSize, int toFullSize) {
+  const tarvenix::ScaleSpeedTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.scaleSpeed;
+  const std::string_view n = Given(numerator, numeratorSize);
+  const std::string_view d = Given(denominator, denominatorSize);
+  const tarvenix::web::MeasureAnswers answers = tarvenix::web::ScaledMeasureOnPage(
+      Given(measure, measureSize), n, d, Given(value, valueSize), Given(output, outputSize), toFullSize != 0);
+  const std::optional<tarvenix::notation::ScaleRatio> scale = tarvenix::web::ScaleFieldsRatio(n, d);
+  return Give(JsonObject()
+                  .Text("scale", ScaleLine(texts, scale))
+                  .Flag("usable", scale.has_value())
+                  .Flag("readable", answers.readable)
+                  .Text("answer", answers.error.empty() ? answers.answer : answers.error)
+                  .Done());
+}
+
+// The scale fields' ratio as the scale rule's field takes it ("1:87",
+// "1:20.3", "100 / 700"), or "" while they hold none.
+EMSCRIPTEN_KEEPALIVE const char* tx_rule_scale(const char* numerator, int numeratorSize, const char* denominator,
+                                               int denominatorSize) {
+  const auto scale =
+      tarvenix::web::ScaleFieldsRatio(Given(numerator, numeratorSize), Given(denominator, denominatorSize));
+  return Give(scale ? tarvenix::notation::RatioText(*scale) : std::string());
+}
+
+// The scale rule for a scale as written, a mark unit and a length on paper.
+// JSON: the SVG document ("" when none is drawn), the drawing's accessible
+// name and the text of what keeps it from being drawn.
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_rule(int language, const char* scale, int scaleSize, const char* marks,
+                                               int marksSize, const char* length, int lengthSize) {
+  const tarvenix::WebPageTexts& texts = tarvenix::TextsOf(LanguageOf(language)).webPage;
+  const tarvenix::web::RuleAnswers answers =
+      tarvenix::web::ScaleRuleOnPage(Given(scale, scaleSize), Given(marks, marksSize), Given(length, lengthSize));
+  return Give(JsonObject()
+                  .Text("svg", answers.svg)
+                  .Text("name", answers.svg.empty() ? std::string() : WithText(texts.ruleImage, answers.title))
+                  .Text("problem", RuleProblemText(texts, answers))
                   .Done());
 }
 
