@@ -190,7 +190,7 @@ constexpr LanguageTexts kEnglishTexts = {
          "Answer:",
          "Scale rule",
          "A rule marked in full-size units at a scale, drawn to print at true size",
-         "&Scale:",
+         "Scale of the &rule:",
          "&Marks in:",
          "&Length on paper:",
          "Write a length from 10 mm to 2000 mm with its unit: 180 mm, 7 in. A longer rule is drawn in rows of 180 mm.",

@@ -196,7 +196,7 @@ constexpr LanguageTexts kGermanTexts = {
          "Antwort:",
          "Maßstabslineal",
          "Ein Lineal mit Vorbildeinheiten in einem Maßstab, gezeichnet für den Druck in Originalgröße",
-         "&Maßstab:",
+         "Maßstab des &Lineals:",
          "&Teilung in:",
          "&Länge auf Papier:",
          "Eine Länge von 10 mm bis 2000 mm mit Einheit schreiben: 180 mm, 7 in. Ein längeres Lineal wird in Zeilen zu "

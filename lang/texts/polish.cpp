@@ -192,7 +192,7 @@ constexpr LanguageTexts kPolishTexts = {
          "Odpowiedź:",
          "Linijka skalowa",
          "Linijka z podziałką w jednostkach rzeczywistych w danej skali, do druku w rzeczywistym rozmiarze",
-         "&Skala:",
+         "Skala &linijki:",
          "&Podziałka w:",
          "&Długość na papierze:",
          "Wpisz długość od 10 mm do 2000 mm z jednostką: 180 mm, 7 in. Dłuższa linijka jest rysowana w rzędach po 180 "

@@ -224,7 +224,8 @@ var Page = (function () {
   }
 
   // The scale rule: its scale field takes the scale fields' ratio whenever
-  // they change; Draw puts the SVG the program draws in place.
+  // they change, and a rule shown is drawn again at it; Draw puts the SVG
+  // the program draws in place.
   var ruleSvg = '';
   function fillRuleScale() { byId('rule-scale').value = ask('tx_rule_scale', value('numerator'), value('denominator')); }
   function drawRule() {
@@ -251,6 +252,7 @@ var Page = (function () {
     askScaleSpeed();
     askMeasure();
     fillRuleScale();
+    if (ruleSvg !== '') drawRule();
   }
 
   function show(results, error) {
