@@ -2,7 +2,9 @@
 // What the page's script calls: plain C functions over the core, the
 // modeller's notation and the languages' texts. The script only moves text
 // between these and the page; every reading, number and text is made here.
-// A returned text stays valid until the next call.
+// Each text comes in as its UTF-8 bytes followed by their count (a text may
+// hold any character, NUL too); a returned text is read by its size,
+// tx_answer_size(), and stays valid until the next call.
 
 #include <emscripten/emscripten.h>
 
@@ -41,8 +43,13 @@ tarvenix::LanguageIndex LanguageOf(int language) {
                                                               : tarvenix::kEnglish;
 }
 
+// A text the script hands over as its UTF-8 bytes and their count.
+std::string_view Given(const char* bytes, int size) {
+  return size > 0 ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
+}
+
 // A unit list's selected abbreviation, or the first unit.
-tarvenix::UnitIndex UnitOf(const char* abbreviation) {
+tarvenix::UnitIndex UnitOf(std::string_view abbreviation) {
   for (std::size_t unit = 0; unit < tarvenix::kUnits.size(); ++unit) {
     if (tarvenix::kUnits[unit].abbreviation == abbreviation) return static_cast<tarvenix::UnitIndex>(unit);
   }
@@ -100,11 +107,6 @@ std::string_view SpeedHintText(const tarvenix::ScaleSpeedTexts& texts, const tar
   return {};
 }
 
-// A text the script hands over as its UTF-8 bytes and their count.
-std::string_view Given(const char* bytes, int size) {
-  return size > 0 ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
-}
-
 // `form` with "%1" replaced by `text`.
 std::string WithText(std::string_view form, std::string_view text) {
   std::string out(form);
@@ -151,13 +153,13 @@ EMSCRIPTEN_KEEPALIVE const char* tx_texts(int language) {
 }
 
 // The language the page starts in for the browser's languages ("pl-PL,en").
-EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages) {
-  return tarvenix::web::PageLanguageFor(browserLanguages);
+EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages, int size) {
+  return tarvenix::web::PageLanguageFor(Given(browserLanguages, size));
 }
 
 // The language of a two-letter code ("de"), or -1.
-EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code) {
-  const std::string_view wanted(code);
+EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code, int size) {
+  const std::string_view wanted = Given(code, size);
   if (wanted.size() != 2) return -1;
   const tarvenix::LanguageIndex found = tarvenix::web::PageLanguageFor(wanted);
   return found == tarvenix::kEnglish && wanted != "en" ? -1 : found;
@@ -165,11 +167,13 @@ EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code) {
 
 // Calculate: appends a run to the results list. Returns JSON: the whole
 // results list and the error text of a fault that ended the run ("" for none).
-EMSCRIPTEN_KEEPALIVE const char* tx_calculate(const char* input, const char* from, const char* to,
-                                              const char* numerator, const char* denominator, int fraction) {
-  tarvenix::web::PageSettings settings{UnitOf(from), UnitOf(to), numerator, denominator,
-                                       fraction > 0 ? static_cast<unsigned>(fraction) : 0u};
-  const std::string error = Session().Calculate(settings, input);
+EMSCRIPTEN_KEEPALIVE const char* tx_calculate(const char* input, int inputSize, const char* from, int fromSize,
+                                              const char* to, int toSize, const char* numerator, int numeratorSize,
+                                              const char* denominator, int denominatorSize, int fraction) {
+  tarvenix::web::PageSettings settings{
+      UnitOf(Given(from, fromSize)), UnitOf(Given(to, toSize)), std::string(Given(numerator, numeratorSize)),
+      std::string(Given(denominator, denominatorSize)), fraction > 0 ? static_cast<unsigned>(fraction) : 0u};
+  const std::string error = Session().Calculate(settings, Given(input, inputSize));
   std::string out = "{\"results\":";
   tarvenix::web::AppendJsonString(Session().ResultsText(), out);
   out += ",\"error\":";
@@ -191,10 +195,10 @@ EMSCRIPTEN_KEEPALIVE const char* tx_copied_note(int language) {
 
 // A scale field's text as typed: its digits only; on leaving the field an
 // empty text or "0" becomes "1", as in the window.
-EMSCRIPTEN_KEEPALIVE const char* tx_scale_field(const char* text, int leaving) {
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_field(const char* text, int size, int leaving) {
   std::string digits;
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (const std::optional<char> kept = tarvenix::ScaleKeyFilter(*c); kept && *kept != tarvenix::kBackspace) {
+  for (const char c : Given(text, size)) {
+    if (const std::optional<char> kept = tarvenix::ScaleKeyFilter(c); kept && *kept != tarvenix::kBackspace) {
       digits.push_back(*kept);
     }
   }
@@ -220,9 +224,11 @@ EMSCRIPTEN_KEEPALIVE int tx_export(int kind, int language) {
 // plan. JSON: whether both were read, the ratio, the nearest named scale,
 // the exact ratio, the two ratios the scale fields can take (or null), and
 // the text of a fault.
-EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, const char* measured) {
+EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, int fullSize, const char* measured,
+                                               int measuredSize) {
   const tarvenix::FindScaleTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.findScale;
-  const tarvenix::web::FoundScale found = tarvenix::web::FindScaleOnPage(full, measured, texts.nearestForm);
+  const tarvenix::web::FoundScale found =
+      tarvenix::web::FindScaleOnPage(Given(full, fullSize), Given(measured, measuredSize), texts.nearestForm);
   return Give(JsonObject()
                   .Flag("readable", found.readable)
                   .Text("ratio", found.error.empty() ? found.ratio : found.error)
@@ -238,11 +244,14 @@ EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, c
 // it took and a full-size speed. JSON: the scale line, whether the fields
 // hold a usable scale, the scale kilometre and mile, the full-size speed,
 // the time over the distance and the hint line.
-EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numerator, const char* denominator,
-                                                const char* distance, const char* time, const char* speed) {
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numerator, int numeratorSize,
+                                                const char* denominator, int denominatorSize, const char* distance,
+                                                int distanceSize, const char* time, int timeSize, const char* speed,
+                                                int speedSize) {
   const tarvenix::ScaleSpeedTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.scaleSpeed;
   const tarvenix::web::SpeedAnswers answers =
-      tarvenix::web::ScaleSpeedOnPage(numerator, denominator, distance, time, speed);
+      tarvenix::web::ScaleSpeedOnPage(Given(numerator, numeratorSize), Given(denominator, denominatorSize),
+                                      Given(distance, distanceSize), Given(time, timeSize), Given(speed, speedSize));
   return Give(JsonObject()
                   .Text("scale", ScaleLine(texts, answers.scale))
                   .Flag("usable", answers.scale.has_value())
@@ -255,16 +264,15 @@ EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numera
 
 // The copier's percentage from one scale to another. JSON: whether both
 // scales were read, and the percentage or the text of a fault.
-EMSCRIPTEN_KEEPALIVE const char* tx_rescale(const char* from, const char* to) {
-  const tarvenix::web::RescaleAnswers answers = tarvenix::web::RescaleOnPage(from, to);
+EMSCRIPTEN_KEEPALIVE const char* tx_rescale(const char* from, int fromSize, const char* to, int toSize) {
+  const tarvenix::web::RescaleAnswers answers = tarvenix::web::RescaleOnPage(Given(from, fromSize), Given(to, toSize));
   return Give(JsonObject()
                   .Flag("readable", answers.readable)
                   .Text("percent", answers.error.empty() ? answers.percent : answers.error)
                   .Done());
 }
 
-// The functions below take each text as its bytes and their count, and the
-// size of the text they return is tx_answer_size().
+// The size in bytes of the text the last call returned.
 EMSCRIPTEN_KEEPALIVE int tx_answer_size() { return static_cast<int>(Answer().size()); }
 
 // An area, volume or weight at the scale fields' scale: the measure's name,

@@ -32,26 +32,11 @@ var Page = (function () {
   var texts = null;
   var byId = function (id) { return document.getElementById(id); };
 
-  // Calls an exported function; string arguments are copied in and freed.
-  function call(name) {
-    var kept = [];
-    var args = Array.prototype.slice.call(arguments, 1).map(function (arg) {
-      if (typeof arg !== 'string') return arg;
-      var copy = Module.allocateUTF8(arg);
-      kept.push(copy);
-      return copy;
-    });
-    var answer = Module['_' + name].apply(null, args);
-    kept.forEach(function (copy) { Module._free(copy); });
-    return answer;
-  }
-  function text() { return Module.UTF8ToString(call.apply(null, arguments)); }
-
-  // Calls an exported function that takes each text as its UTF-8 bytes and
-  // their count; its answer is read back by the size tx_answer_size gives.
+  // Calls an exported function. Each text argument is copied in as its
+  // UTF-8 bytes followed by their count, and freed after the call.
   var encoder = new TextEncoder();
   var decoder = new TextDecoder();
-  function ask(name) {
+  function call(name) {
     var kept = [];
     var args = [];
     Array.prototype.slice.call(arguments, 1).forEach(function (arg) {
@@ -65,10 +50,14 @@ var Page = (function () {
       kept.push(copy);
       args.push(copy, bytes.length);
     });
-    var start = Module['_' + name].apply(null, args);
+    var answer = Module['_' + name].apply(null, args);
     kept.forEach(function (copy) { Module._free(copy); });
-    var size = Module._tx_answer_size();
-    return decoder.decode(Module.HEAPU8.subarray(start, start + size));
+    return answer;
+  }
+  // The text an exported function returns, read by the size it gives.
+  function text() {
+    var start = call.apply(null, arguments);
+    return decoder.decode(Module.HEAPU8.subarray(start, start + Module._tx_answer_size()));
   }
 
   function fillSelect(select, rows, keep) {
@@ -209,7 +198,7 @@ var Page = (function () {
     byId('rescale-hint').hidden = answer.readable;
   }
   function askMeasure() {
-    var answer = JSON.parse(ask('tx_scaled_measure', language, value('measure-kind'), value('numerator'),
+    var answer = JSON.parse(text('tx_scaled_measure', language, value('measure-kind'), value('numerator'),
       value('denominator'), value('measure-value'), value('measure-output'),
       byId('measure-to-full').checked ? 1 : 0));
     byId('measure-scale').textContent = answer.scale;
@@ -227,9 +216,9 @@ var Page = (function () {
   // they change, and a rule shown is drawn again at it; Draw puts the SVG
   // the program draws in place.
   var ruleSvg = '';
-  function fillRuleScale() { byId('rule-scale').value = ask('tx_rule_scale', value('numerator'), value('denominator')); }
+  function fillRuleScale() { byId('rule-scale').value = text('tx_rule_scale', value('numerator'), value('denominator')); }
   function drawRule() {
-    var drawn = JSON.parse(ask('tx_scale_rule', language, value('rule-scale'), value('rule-marks'),
+    var drawn = JSON.parse(text('tx_scale_rule', language, value('rule-scale'), value('rule-marks'),
       value('rule-length')));
     ruleSvg = drawn.svg;
     var drawing = byId('rule-drawing');
@@ -242,7 +231,6 @@ var Page = (function () {
   }
   // The rule alone at its own size (style.css), until the printing ends.
   function printRule() {
-    byId('rule-print').blur();
     byId('rule-print-area').innerHTML = ruleSvg;
     document.body.dataset.print = 'rule';
     window.print();
