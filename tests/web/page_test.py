@@ -463,8 +463,17 @@ def scale_rule(browser, calc, folder, shots):
               len(drawing.find_elements(By.CSS_SELECTOR, "line")) == tool.count(b"<line "),
               "the rule %s, %s, %s: the page's SVG is tarvenix-calc --scale-rule's byte for byte (%d bytes), "
               "shown as an image named %r" % (scale, marks, length, len(page), drawing.accessible_name))
-    # Shown scaled down to the page's width, never wider.
+    # A rule shown follows the scale fields.
     draw_rule(browser, "H0", "ft", "180 mm")
+    type_into(by_name(browser, "Scale denominator"), "48")
+    by_name(browser, "Scale numerator").click()
+    drawing = browser.find_element(By.ID, "rule-drawing")
+    check(answer(browser, "Scale of the rule") == "1:48" and
+          drawing.accessible_name == "Scale rule O (America) 1:48 (ft)",
+          "a scale typed into the scale fields is the shown rule's scale (%r)" % drawing.accessible_name)
+    pick(browser, "Named scale", "h0")
+    check(drawing.accessible_name == "Scale rule H0 1:87 (ft)", "a named scale picked is the shown rule's scale")
+    # Shown scaled down to the page's width, never wider.
     fits = browser.execute_script(
         "var s = document.querySelector('#rule-drawing svg').getBoundingClientRect();"
         "var d = document.getElementById('rule-drawing').getBoundingClientRect();"
@@ -480,6 +489,13 @@ def scale_rule(browser, calc, folder, shots):
         check(shown.startswith(problem) and not browser.find_element(By.ID, "rule-drawing").is_displayed() and
               not by_name(browser, "Print the rule").is_enabled(),
               "the rule %s, %s, %s is not drawn: %r" % (scale, marks, length, shown))
+    # The program gets each text whole, with its length: a NUL does not end it.
+    draw_rule(browser, "H0", "ft", "180 mm")
+    browser.execute_script("document.getElementById('rule-scale').value = 'H0\\u0000 junk';")
+    by_name(browser, "Draw").click()
+    check(browser.find_element(By.ID, "rule-problem").text.startswith("Write a scale") and
+          not browser.find_element(By.ID, "rule-drawing").is_displayed(),
+          "a scale with a NUL in it is read whole, and is no scale")
     draw_rule(browser, "H0", "ft", "180 mm")
     check(browser.find_element(By.ID, "rule-actual-size").text.startswith('Print at "Actual size" (100 %)'),
           "the note says to print at actual size")
@@ -556,12 +572,17 @@ def printed(browser, folder):
 def languages(browser, base, shots):
     Select(browser.find_element(By.ID, "language")).select_by_visible_text("Polski")
     screenshot(browser, 360, 780, Path(shots) / "web-360-pl.png")
+    screenshot(browser, 360, 780, Path(shots) / "web-360-rule-pl.png", "scale-rule-section")
     check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")
     check(by_name(browser, "Przelicz").tag_name == "button", "Polski: the Calculate button is \"Przelicz\"")
     check(browser.find_element(By.ID, "find-scale-title").text == "Ustal skalę" and
           by_name(browser, "Wymiar rzeczywisty").get_attribute("id") == "find-full" and
           browser.find_element(By.ID, "find-nearest").get_attribute("value").endswith(", różnica -0.075 %"),
           "Polski: the scale questions in Polish, their answers kept")
+    check(browser.find_element(By.ID, "rule-title").text == "Linijka skalowa" and
+          browser.find_element(By.ID, "rule-drawing").accessible_name.startswith("Linijka skalowa ") and
+          browser.find_element(By.ID, "measure-title").text == "Powierzchnie, objętości i masy",
+          "Polski: the scale rule and its drawing's name, and the areas question, in Polish")
     check("lang=pl" in browser.current_url, "the language is in the address")
     browser.get(browser.current_url)
     wait_ready(browser)
@@ -655,6 +676,7 @@ def main():
             screenshot(browser, 1280, 800, Path(shots) / "web-1280.png")
             screenshot(browser, 360, 780, Path(shots) / "web-360-questions.png", "scale-questions")
             screenshot(browser, 1280, 800, Path(shots) / "web-1280-questions.png", "scale-questions")
+            screenshot(browser, 360, 780, Path(shots) / "web-360-measures.png", "scale-measure")
             screenshot(browser, 360, 780, Path(shots) / "web-360-rule.png", "scale-rule-section")
             screenshot(browser, 1280, 800, Path(shots) / "web-1280-rule.png", "scale-rule-section")
             languages(browser, base, shots)
