@@ -2,7 +2,9 @@
 // What the page's script calls: plain C functions over the core, the
 // modeller's notation and the languages' texts. The script only moves text
 // between these and the page; every reading, number and text is made here.
-// A returned text stays valid until the next call.
+// Each text comes in as its UTF-8 bytes followed by their count (a text may
+// hold any character, NUL too); a returned text is read by its size,
+// tx_answer_size(), and stays valid until the next call.
 
 #include <emscripten/emscripten.h>
 
@@ -13,6 +15,7 @@
 #include "core/key_filters.h"
 #include "core/units.h"
 #include "lang/languages.h"
+#include "notation/scale_rule.h"
 #include "web/json_text.h"
 #include "web/page_questions.h"
 #include "web/page_session.h"
@@ -40,8 +43,13 @@ tarvenix::LanguageIndex LanguageOf(int language) {
                                                               : tarvenix::kEnglish;
 }
 
+// A text the script hands over as its UTF-8 bytes and their count.
+std::string_view Given(const char* bytes, int size) {
+  return size > 0 ? std::string_view(bytes, static_cast<std::size_t>(size)) : std::string_view();
+}
+
 // A unit list's selected abbreviation, or the first unit.
-tarvenix::UnitIndex UnitOf(const char* abbreviation) {
+tarvenix::UnitIndex UnitOf(std::string_view abbreviation) {
   for (std::size_t unit = 0; unit < tarvenix::kUnits.size(); ++unit) {
     if (tarvenix::kUnits[unit].abbreviation == abbreviation) return static_cast<tarvenix::UnitIndex>(unit);
   }
@@ -99,6 +107,42 @@ std::string_view SpeedHintText(const tarvenix::ScaleSpeedTexts& texts, const tar
   return {};
 }
 
+// `form` with "%1" replaced by `text`.
+std::string WithText(std::string_view form, std::string_view text) {
+  std::string out(form);
+  const std::size_t at = out.find("%1");
+  if (at != std::string::npos) out.replace(at, 2, text);
+  return out;
+}
+
+// The scale fields' scale as Scale speed names it, or that it has none.
+std::string ScaleLine(const tarvenix::ScaleSpeedTexts& texts,
+                      const std::optional<tarvenix::notation::ScaleRatio>& scale) {
+  if (!scale) return std::string(texts.noScale);
+  std::string line = tarvenix::web::WithNumber(texts.scale, scale->numerator);
+  const std::size_t second = line.find("%2");
+  if (second != std::string::npos) line.replace(second, 2, std::to_string(scale->denominator));
+  return line;
+}
+
+// What keeps the scale rule from being drawn, in the page's language.
+std::string_view RuleProblemText(const tarvenix::WebPageTexts& texts, const tarvenix::web::RuleAnswers& answers) {
+  switch (answers.hint) {
+    case tarvenix::web::RuleHint::kScale:
+      return texts.scaleHint;
+    case tarvenix::web::RuleHint::kLength:
+      return texts.ruleLengthHint;
+    case tarvenix::web::RuleHint::kTooFine:
+      return texts.ruleTooFine;
+    case tarvenix::web::RuleHint::kError:
+      return answers.error;
+    case tarvenix::web::RuleHint::kMarks:
+    case tarvenix::web::RuleHint::kNone:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 extern "C" {
@@ -109,13 +153,13 @@ EMSCRIPTEN_KEEPALIVE const char* tx_texts(int language) {
 }
 
 // The language the page starts in for the browser's languages ("pl-PL,en").
-EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages) {
-  return tarvenix::web::PageLanguageFor(browserLanguages);
+EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages, int size) {
+  return tarvenix::web::PageLanguageFor(Given(browserLanguages, size));
 }
 
 // The language of a two-letter code ("de"), or -1.
-EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code) {
-  const std::string_view wanted(code);
+EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code, int size) {
+  const std::string_view wanted = Given(code, size);
   if (wanted.size() != 2) return -1;
   const tarvenix::LanguageIndex found = tarvenix::web::PageLanguageFor(wanted);
   return found == tarvenix::kEnglish && wanted != "en" ? -1 : found;
@@ -123,11 +167,13 @@ EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code) {
 
 // Calculate: appends a run to the results list. Returns JSON: the whole
 // results list and the error text of a fault that ended the run ("" for none).
-EMSCRIPTEN_KEEPALIVE const char* tx_calculate(const char* input, const char* from, const char* to,
-                                              const char* numerator, const char* denominator, int fraction) {
-  tarvenix::web::PageSettings settings{UnitOf(from), UnitOf(to), numerator, denominator,
-                                       fraction > 0 ? static_cast<unsigned>(fraction) : 0u};
-  const std::string error = Session().Calculate(settings, input);
+EMSCRIPTEN_KEEPALIVE const char* tx_calculate(const char* input, int inputSize, const char* from, int fromSize,
+                                              const char* to, int toSize, const char* numerator, int numeratorSize,
+                                              const char* denominator, int denominatorSize, int fraction) {
+  tarvenix::web::PageSettings settings{
+      UnitOf(Given(from, fromSize)), UnitOf(Given(to, toSize)), std::string(Given(numerator, numeratorSize)),
+      std::string(Given(denominator, denominatorSize)), fraction > 0 ? static_cast<unsigned>(fraction) : 0u};
+  const std::string error = Session().Calculate(settings, Given(input, inputSize));
   std::string out = "{\"results\":";
   tarvenix::web::AppendJsonString(Session().ResultsText(), out);
   out += ",\"error\":";
@@ -149,10 +195,10 @@ EMSCRIPTEN_KEEPALIVE const char* tx_copied_note(int language) {
 
 // A scale field's text as typed: its digits only; on leaving the field an
 // empty text or "0" becomes "1", as in the window.
-EMSCRIPTEN_KEEPALIVE const char* tx_scale_field(const char* text, int leaving) {
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_field(const char* text, int size, int leaving) {
   std::string digits;
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (const std::optional<char> kept = tarvenix::ScaleKeyFilter(*c); kept && *kept != tarvenix::kBackspace) {
+  for (const char c : Given(text, size)) {
+    if (const std::optional<char> kept = tarvenix::ScaleKeyFilter(c); kept && *kept != tarvenix::kBackspace) {
       digits.push_back(*kept);
     }
   }
@@ -178,9 +224,11 @@ EMSCRIPTEN_KEEPALIVE int tx_export(int kind, int language) {
 // plan. JSON: whether both were read, the ratio, the nearest named scale,
 // the exact ratio, the two ratios the scale fields can take (or null), and
 // the text of a fault.
-EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, const char* measured) {
+EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, int fullSize, const char* measured,
+                                               int measuredSize) {
   const tarvenix::FindScaleTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.findScale;
-  const tarvenix::web::FoundScale found = tarvenix::web::FindScaleOnPage(full, measured, texts.nearestForm);
+  const tarvenix::web::FoundScale found =
+      tarvenix::web::FindScaleOnPage(Given(full, fullSize), Given(measured, measuredSize), texts.nearestForm);
   return Give(JsonObject()
                   .Flag("readable", found.readable)
                   .Text("ratio", found.error.empty() ? found.ratio : found.error)
@@ -196,19 +244,16 @@ EMSCRIPTEN_KEEPALIVE const char* tx_find_scale(int language, const char* full, c
 // it took and a full-size speed. JSON: the scale line, whether the fields
 // hold a usable scale, the scale kilometre and mile, the full-size speed,
 // the time over the distance and the hint line.
-EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numerator, const char* denominator,
-                                                const char* distance, const char* time, const char* speed) {
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numerator, int numeratorSize,
+                                                const char* denominator, int denominatorSize, const char* distance,
+                                                int distanceSize, const char* time, int timeSize, const char* speed,
+                                                int speedSize) {
   const tarvenix::ScaleSpeedTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.scaleSpeed;
   const tarvenix::web::SpeedAnswers answers =
-      tarvenix::web::ScaleSpeedOnPage(numerator, denominator, distance, time, speed);
-  std::string scale(texts.noScale);
-  if (answers.scale) {
-    scale = tarvenix::web::WithNumber(texts.scale, answers.scale->numerator);
-    const std::size_t second = scale.find("%2");
-    if (second != std::string::npos) scale.replace(second, 2, std::to_string(answers.scale->denominator));
-  }
+      tarvenix::web::ScaleSpeedOnPage(Given(numerator, numeratorSize), Given(denominator, denominatorSize),
+                                      Given(distance, distanceSize), Given(time, timeSize), Given(speed, speedSize));
   return Give(JsonObject()
-                  .Text("scale", scale)
+                  .Text("scale", ScaleLine(texts, answers.scale))
                   .Flag("usable", answers.scale.has_value())
                   .Text("km", answers.scaleKm)
                   .Text("full", answers.fullSpeed)
@@ -219,11 +264,61 @@ EMSCRIPTEN_KEEPALIVE const char* tx_scale_speed(int language, const char* numera
 
 // The copier's percentage from one scale to another. JSON: whether both
 // scales were read, and the percentage or the text of a fault.
-EMSCRIPTEN_KEEPALIVE const char* tx_rescale(const char* from, const char* to) {
-  const tarvenix::web::RescaleAnswers answers = tarvenix::web::RescaleOnPage(from, to);
+EMSCRIPTEN_KEEPALIVE const char* tx_rescale(const char* from, int fromSize, const char* to, int toSize) {
+  const tarvenix::web::RescaleAnswers answers = tarvenix::web::RescaleOnPage(Given(from, fromSize), Given(to, toSize));
   return Give(JsonObject()
                   .Flag("readable", answers.readable)
                   .Text("percent", answers.error.empty() ? answers.percent : answers.error)
+                  .Done());
+}
+
+// The size in bytes of the text the last call returned.
+EMSCRIPTEN_KEEPALIVE int tx_answer_size() { return static_cast<int>(Answer().size()); }
+
+// An area, volume or weight at the scale fields' scale: the measure's name,
+// the value with its unit, the unit to answer in ("" for the value's) and
+// the direction (1: the model to full size). JSON: the scale line, whether
+// the fields hold a usable scale and the value was read, and the answer or
+// the text of a fault.
+EMSCRIPTEN_KEEPALIVE const char* tx_scaled_measure(int language, const char* measure, int measureSize,
+                                                   const char* numerator, int numeratorSize, const char* denominator,
+                                                   int denominatorSize, const char* value, int valueSize,
+                                                   const char* output, int outputSize, int toFullSize) {
+  const tarvenix::ScaleSpeedTexts& texts = tarvenix::TextsOf(LanguageOf(language)).scaleQuestions.scaleSpeed;
+  const std::string_view n = Given(numerator, numeratorSize);
+  const std::string_view d = Given(denominator, denominatorSize);
+  const tarvenix::web::MeasureAnswers answers = tarvenix::web::ScaledMeasureOnPage(
+      Given(measure, measureSize), n, d, Given(value, valueSize), Given(output, outputSize), toFullSize != 0);
+  const std::optional<tarvenix::notation::ScaleRatio> scale = tarvenix::web::ScaleFieldsRatio(n, d);
+  return Give(JsonObject()
+                  .Text("scale", ScaleLine(texts, scale))
+                  .Flag("usable", scale.has_value())
+                  .Flag("readable", answers.readable)
+                  .Text("answer", answers.error.empty() ? answers.answer : answers.error)
+                  .Done());
+}
+
+// The scale fields' ratio as the scale rule's field takes it ("1:87",
+// "1:20.3", "100 / 700"), or "" while they hold none.
+EMSCRIPTEN_KEEPALIVE const char* tx_rule_scale(const char* numerator, int numeratorSize, const char* denominator,
+                                               int denominatorSize) {
+  const auto scale =
+      tarvenix::web::ScaleFieldsRatio(Given(numerator, numeratorSize), Given(denominator, denominatorSize));
+  return Give(scale ? tarvenix::notation::RatioText(*scale) : std::string());
+}
+
+// The scale rule for a scale as written, a mark unit and a length on paper.
+// JSON: the SVG document ("" when none is drawn), the drawing's accessible
+// name and the text of what keeps it from being drawn.
+EMSCRIPTEN_KEEPALIVE const char* tx_scale_rule(int language, const char* scale, int scaleSize, const char* marks,
+                                               int marksSize, const char* length, int lengthSize) {
+  const tarvenix::WebPageTexts& texts = tarvenix::TextsOf(LanguageOf(language)).webPage;
+  const tarvenix::web::RuleAnswers answers =
+      tarvenix::web::ScaleRuleOnPage(Given(scale, scaleSize), Given(marks, marksSize), Given(length, lengthSize));
+  return Give(JsonObject()
+                  .Text("svg", answers.svg)
+                  .Text("name", answers.svg.empty() ? std::string() : WithText(texts.ruleImage, answers.title))
+                  .Text("problem", RuleProblemText(texts, answers))
                   .Done());
 }
 

@@ -10,6 +10,7 @@
 #include "core/units.h"
 #include "notation/scale_answers.h"
 #include "notation/scale_questions.h"
+#include "notation/scale_rule.h"
 
 namespace tarvenix::web {
 
@@ -39,19 +40,33 @@ std::string NamedText(const NamedScale& named) {
   return std::string(named.name) + " (" + std::string(named.ratio) + ")";
 }
 
-std::string RatioText(const notation::ScaleRatio& ratio) {
+std::string ExactRatioText(const notation::ScaleRatio& ratio) {
   return std::to_string(ratio.numerator) + " / " + std::to_string(ratio.denominator);
 }
 
-// The scale fields' ratio, both whole numbers above zero, as a run reads them.
-std::optional<notation::ScaleRatio> FieldsRatio(std::string_view numerator, std::string_view denominator) {
+// A length on paper in whole micrometres, within a rule's limits, read as the
+// tool reads --length: its millimetres × 1000, rounded. Inside an FpuScope.
+std::optional<std::int64_t> RuleMicrometres(std::string_view text) {
+  const auto length = notation::ReadLength(text);
+  if (!length) return std::nullopt;
+  const Extended mm = notation::Millimetres(*length);
+  if (!(mm >= Extended(notation::kShortestRuleMicrometres / 1000)) ||
+      !(mm <= Extended(notation::kLongestRuleMicrometres / 1000))) {
+    return std::nullopt;
+  }
+  const std::int64_t micrometres = RoundToInt64(Mul(mm, Extended(1000)));
+  CheckFaults();
+  return micrometres;
+}
+
+}  // namespace
+
+std::optional<notation::ScaleRatio> ScaleFieldsRatio(std::string_view numerator, std::string_view denominator) {
   const auto n = ParseInteger(numerator);
   const auto d = ParseInteger(denominator);
   if (!n || !d || *n <= 0 || *d <= 0) return std::nullopt;
   return notation::ScaleRatio{*n, *d};
 }
-
-}  // namespace
 
 FoundScale FindScaleOnPage(std::string_view full, std::string_view measured, std::string_view nearestForm) {
   FoundScale found;
@@ -69,7 +84,7 @@ FoundScale FindScaleOnPage(std::string_view full, std::string_view measured, std
     found.namedRatio = notation::ScaleRatio{f.nearest->numerator, f.nearest->denominator};
     found.namedWord = f.nearest->word;
     found.exactRatio = f.exact;
-    found.exact = f.exact ? RatioText(*f.exact) : "–";
+    found.exact = f.exact ? ExactRatioText(*f.exact) : "–";
   } catch (const Error& e) {
     found = FoundScale{};
     found.readable = true;
@@ -81,7 +96,7 @@ FoundScale FindScaleOnPage(std::string_view full, std::string_view measured, std
 SpeedAnswers ScaleSpeedOnPage(std::string_view numerator, std::string_view denominator, std::string_view distance,
                               std::string_view time, std::string_view speed) {
   SpeedAnswers answers;
-  answers.scale = FieldsRatio(numerator, denominator);
+  answers.scale = ScaleFieldsRatio(numerator, denominator);
   if (!answers.scale) return answers;
   const notation::ScaleRatio scale = *answers.scale;
   try {
@@ -126,6 +141,61 @@ RescaleAnswers RescaleOnPage(std::string_view from, std::string_view to) {
     FpuScope scope;
     answers.percent = notation::RescaleAnswer(notation::RescalePercent(*fromScale, *toScale), /*valuesOnly=*/false);
   } catch (const Error& e) {
+    answers.error = ErrorBoxText(e.what());
+  }
+  return answers;
+}
+
+MeasureAnswers ScaledMeasureOnPage(std::string_view measure, std::string_view numerator, std::string_view denominator,
+                                   std::string_view value, std::string_view output, bool toFullSize) {
+  MeasureAnswers answers;
+  const notation::Measure* found = notation::MeasureByName(measure);
+  const std::optional<notation::ScaleRatio> scale = ScaleFieldsRatio(numerator, denominator);
+  if (found == nullptr || !scale) return answers;
+  const notation::MeasureUnit* unit = output.empty() ? nullptr : notation::MeasureUnitByName(*found, output);
+  if (!output.empty() && unit == nullptr) return answers;
+  try {
+    FpuScope scope;
+    const auto quantity = notation::ReadMeasure(*found, value);
+    if (!quantity || !Usable(quantity->value, false)) return answers;
+    answers.readable = true;
+    if (unit == nullptr) unit = quantity->unit;
+    answers.answer = notation::MeasureAnswer(notation::ScaledMeasure(*quantity, *found, *unit, *scale, toFullSize),
+                                             *unit, /*valuesOnly=*/false);
+  } catch (const Error& e) {
+    answers.readable = true;
+    answers.answer.clear();
+    answers.error = ErrorBoxText(e.what());
+  }
+  return answers;
+}
+
+RuleAnswers ScaleRuleOnPage(std::string_view scale, std::string_view marks, std::string_view length) {
+  RuleAnswers answers;
+  const notation::RuleMarkUnit* unit = notation::RuleMarkUnitByName(marks);
+  try {
+    FpuScope scope;
+    const auto ratio = notation::ReadScale(scale);
+    const auto micrometres = RuleMicrometres(length);
+    if (!ratio) {
+      answers.hint = RuleHint::kScale;
+    } else if (unit == nullptr) {
+      answers.hint = RuleHint::kMarks;
+    } else if (!micrometres) {
+      answers.hint = RuleHint::kLength;
+    }
+    if (answers.hint != RuleHint::kNone) return answers;
+    notation::RuleResult result = notation::LayOutRule(*ratio, *unit, *micrometres);
+    if (!result.layout) {
+      answers.hint = result.problem == notation::RuleProblem::kLength ? RuleHint::kLength : RuleHint::kTooFine;
+      return answers;
+    }
+    answers.title = result.layout->title;
+    const std::array<notation::RuleLayout, 1> rules = {std::move(*result.layout)};
+    answers.svg = notation::RuleSvg(notation::DrawRules(rules, kPageRuleRowMicrometres));
+  } catch (const Error& e) {
+    answers = RuleAnswers{};
+    answers.hint = RuleHint::kError;
     answers.error = ErrorBoxText(e.what());
   }
   return answers;

@@ -5,6 +5,7 @@
 // reads what the user typed and gives the answers as the text the page
 // shows, in the language-free forms the window and the tool write.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,5 +54,38 @@ struct RescaleAnswers {
 };
 
 RescaleAnswers RescaleOnPage(std::string_view from, std::string_view to);
+
+// The scale fields' ratio, both whole numbers above zero, as a run reads them.
+std::optional<notation::ScaleRatio> ScaleFieldsRatio(std::string_view numerator, std::string_view denominator);
+
+// An area, volume or weight at the scale fields' scale, as the tool's
+// --scale-area, --scale-volume and --scale-weight answer it: `measure` is the
+// measure's name ("weight"), `value` a number with one of its units ("850 kg"),
+// `output` a unit of the measure or "" for the value's own unit.
+struct MeasureAnswers {
+  bool readable = false;  // the value read with its unit, not below zero, and a unit to answer in
+  std::string answer;     // "3.935 kg"
+  std::string error;      // the error box's text of a fault
+};
+
+MeasureAnswers ScaledMeasureOnPage(std::string_view measure, std::string_view numerator, std::string_view denominator,
+                                   std::string_view value, std::string_view output, bool toFullSize);
+
+// The scale rule: a scale as the rescale question's fields read it, a mark
+// unit's abbreviation and a length on paper with its unit, drawn as the
+// tool's --scale-rule draws it with --row-length of kPageRuleRowMicrometres,
+// rows that fit A4 and Letter paper upright.
+inline constexpr std::int64_t kPageRuleRowMicrometres = 180'000;
+
+enum class RuleHint { kNone, kScale, kMarks, kLength, kTooFine, kError };
+
+struct RuleAnswers {
+  std::string svg;                  // the SVG document; empty with a hint
+  std::string title;                // the rule's title: "H0 1:87 (ft)"
+  RuleHint hint = RuleHint::kNone;  // what cannot be read or drawn (the first of them)
+  std::string error;                // with kError: the error box's text
+};
+
+RuleAnswers ScaleRuleOnPage(std::string_view scale, std::string_view marks, std::string_view length);
 
 }  // namespace tarvenix::web

@@ -9,7 +9,10 @@
 #include "core/named_scales.h"
 #include "core/units.h"
 #include "lang/languages.h"
+#include "notation/quantity_units.h"
+#include "notation/scale_rule.h"
 #include "web/json_text.h"
+#include "web/page_questions.h"
 #include "widgets/component_names.h"
 
 namespace tarvenix::web {
@@ -178,6 +181,87 @@ void AppendQuestionTexts(const LanguageTexts& texts, std::string& out) {
   AppendPlace("rescale-hint", "t", page.scaleHint, out);
 }
 
+// The measures the question offers, found by name, and the text that names
+// each in the list.
+struct MeasureName {
+  std::string_view measure;
+  std::string_view WebPageTexts::*name;
+};
+
+constexpr auto kMeasureNames = std::to_array<MeasureName>({
+    {"area", &WebPageTexts::area},
+    {"volume", &WebPageTexts::volume},
+    {"weight", &WebPageTexts::weight},
+});
+
+// The page's own questions: areas, volumes and weights, and the scale rule.
+void AppendMeasureAndRuleTexts(const LanguageTexts& texts, std::string& out) {
+  const WebPageTexts& page = texts.webPage;
+  AppendPlace("measure-title", "t", page.measureTitle, out);
+  AppendPlace("measure-about", "t", page.measureAbout, out);
+  AppendLabelled("measure-kind", page.measureKind, out);
+  AppendLabelled("measure-value", page.measureValue, out);
+  AppendPlace("measure-value", "p", Example(page.measureHint), out);
+  AppendPlace("measure-hint", "t", page.measureHint, out);
+  AppendLabelled("measure-output", page.measureOutput, out);
+  AppendPlace("measure-to-model-caption", "t", page.measureToModel, out);
+  AppendPlace("measure-to-full-caption", "t", page.measureToFull, out);
+  AppendPlace("measure-direction", "a", page.measureDirection, out);
+  AppendLabelled("measure-answer", page.measureAnswer, out);
+  AppendPlace("rule-title", "t", page.ruleTitle, out);
+  AppendPlace("rule-about", "t", page.ruleAbout, out);
+  AppendLabelled("rule-scale", page.ruleScale, out);
+  AppendPlace("rule-scale", "p", Example(page.scaleHint), out);
+  AppendPlace("rule-scale-hint", "t", page.scaleHint, out);
+  AppendLabelled("rule-marks", page.ruleMarks, out);
+  AppendLabelled("rule-length", page.ruleLength, out);
+  AppendPlace("rule-length-hint", "t", page.ruleLengthHint, out);
+  AppendPlace("rule-draw", "t", page.ruleDraw, out);
+  AppendPlace("rule-print", "t", page.rulePrint, out);
+  AppendPlace("rule-download", "t", page.ruleDownload, out);
+  AppendPlace("rule-actual-size", "t", page.ruleActualSize, out);
+}
+
+// Each measure: its name, the name the list shows and its units; and the
+// mark units of the scale rule, with the long names of the length units.
+void AppendMeasuresAndMarks(const LanguageTexts& texts, std::string& out) {
+  out += "\"measures\":[";
+  for (const MeasureName& row : kMeasureNames) {
+    const notation::Measure* measure = notation::MeasureByName(row.measure);
+    if (measure == nullptr) continue;
+    if (out.back() != '[') out += ',';
+    out += '[';
+    AppendJsonString(measure->name, out);
+    out += ',';
+    AppendJsonString(texts.webPage.*row.name, out);
+    out += ",[";
+    for (const notation::MeasureUnit& unit : measure->units) {
+      if (&unit != &measure->units.front()) out += ',';
+      AppendJsonString(unit.abbreviation, out);
+    }
+    out += "]]";
+  }
+  out += "],\"measureAsGiven\":";
+  AppendJsonString(texts.webPage.measureAsGiven, out);
+  // The rule's first length on paper: one row.
+  out += ",\"ruleLength\":";
+  AppendJsonString(std::to_string(kPageRuleRowMicrometres / 1000) + " mm", out);
+  out += ",\"ruleMarks\":[";
+  for (const notation::RuleMarkUnit& mark : notation::kRuleMarkUnits) {
+    if (&mark != &notation::kRuleMarkUnits.front()) out += ',';
+    out += '[';
+    AppendJsonString(mark.abbreviation, out);
+    out += ',';
+    std::string shown(mark.abbreviation);
+    if (const std::optional<UnitIndex> unit = UnitByName(mark.abbreviation)) {
+      shown += " (" + std::string(texts.unitNames[*unit]) + ")";
+    }
+    AppendJsonString(shown, out);
+    out += ']';
+  }
+  out += ']';
+}
+
 // The two letters of a language's code ("de" of "de_DE").
 std::string_view LanguageCode(const Language& language) {
   return std::string_view(language.texts->numberLocale).substr(0, 2);
@@ -282,6 +366,7 @@ std::string PageTextsJson(LanguageIndex language) {
   AppendEntries(texts, out);
   AppendPageTexts(texts, out);
   AppendQuestionTexts(texts, out);
+  AppendMeasureAndRuleTexts(texts, out);
   out += "],";
   AppendLanguages(out);
   out += ',';
@@ -290,6 +375,8 @@ std::string PageTextsJson(LanguageIndex language) {
   AppendScales(texts, out);
   out += ',';
   AppendFractions(texts, out);
+  out += ',';
+  AppendMeasuresAndMarks(texts, out);
   out += '}';
   return out;
 }

@@ -4,8 +4,11 @@
 user drives it: values and modeller lines typed with the keyboard, named
 scales picked, Reverse, Calculate by button and by Ctrl+Enter, the results
 list read back and compared with tarvenix-calc's lines for the same input;
-the scale questions (find the scale and use it, scale speed, rescale) typed
-into and their answers compared with tarvenix-calc's answers;
+the scale questions (find the scale and use it, scale speed, rescale, areas,
+volumes and weights) typed into and their answers compared with
+tarvenix-calc's answers; the scale rule drawn and downloaded, its SVG byte
+for byte tarvenix-calc --scale-rule's, and printed to PDF on A4 and Letter
+paper, its check bar measured back from the PDF (100 mm within 0.1 mm);
 a floating-point fault; the text download in Windows-1250 with CR LF, the
 CSV with a decimal comma and the printout (the results alone, one-inch
 margins); the language menu and the browser's language; the settings in the address; a
@@ -18,6 +21,7 @@ Usage: page_test.py SITE-FOLDER TARVENIX-CALC AXE-MIN-JS SCREENSHOT-FOLDER
 import base64
 import csv as csv_module
 import os
+import re
 import socket
 import subprocess
 import sys
@@ -309,6 +313,198 @@ def scale_questions(browser, calc):
     type_into(by_name(browser, "To scale"), "1:20.3")
 
 
+def scaled_measures(browser, calc):
+    """Areas, volumes and weights at the scale fields' scale, against
+    tarvenix-calc --scale-area, --scale-volume and --scale-weight."""
+    type_into(by_name(browser, "Scale numerator"), "1")
+    type_into(by_name(browser, "Scale denominator"), "6")
+    open_question(browser, "measure-title")
+    check(browser.find_element(By.ID, "measure-scale").text == "Scale from the scale fields: 1 / 6",
+          "areas, volumes and weights take the scale fields' 1 / 6")
+    for measure, value, output, reverse in (("weight", "850 kg", "", False), ("weight", "850 kg", "g", False),
+                                             ("weight", "3.935 kg", "", True), ("area", "16.2 m²", "", False),
+                                             ("area", "16.2 m2", "ft²", False), ("volume", "2 ft³", "l", True)):
+        pick(browser, "Measure", measure)
+        type_into(by_name(browser, "Value with its unit"), value)
+        pick(browser, "Answer in", output)
+        browser.find_element(By.ID, "measure-to-full" if reverse else "measure-to-model").click()
+        page = answer(browser, "Answer")
+        tool = tool_answer(calc, "--scale-" + measure, "-s", "1:6", value, *(["--to", output] if output else []),
+                           *(["--reverse"] if reverse else []))
+        check(page == tool and page != "", "%s %s at 1:6%s%s: %r as tarvenix-calc's %r" %
+              (measure, value, " to " + output if output else "", " to full size" if reverse else "", page, tool))
+    pick(browser, "Measure", "weight")
+    pick(browser, "Answer in", "")
+    browser.find_element(By.ID, "measure-to-model").click()
+    type_into(by_name(browser, "Value with its unit"), "850 kg")
+    check(answer(browser, "Answer") == "3.935 kg", "850 kg at 1:6 is 3.935 kg on the model")
+    type_into(by_name(browser, "Value with its unit"), "850")
+    check(browser.find_element(By.ID, "measure-hint").is_displayed() and answer(browser, "Answer") == "",
+          "a weight without its unit: the hint, no answer")
+    type_into(by_name(browser, "Value with its unit"), "850 kg")
+    check(not browser.find_element(By.ID, "measure-hint").is_displayed(), "a weight read hides the hint")
+
+
+def wait_for_file(path):
+    WebDriverWait(None, 20, poll_frequency=0.05).until(lambda _: path.exists() and path.stat().st_size > 0)
+    # A download is written whole under another name and then renamed.
+    return path.read_bytes()
+
+
+def draw_rule(browser, scale, marks, length):
+    type_into(by_name(browser, "Scale of the rule"), scale)
+    pick(browser, "Marks in", marks)
+    type_into(by_name(browser, "Length on paper"), length)
+    by_name(browser, "Draw").click()
+
+
+def tool_rule(calc, scale, marks, length):
+    return subprocess.run([calc, "--scale-rule", "-s", scale, "--marks", marks, "--length", length, "--row-length",
+                           "180 mm"], capture_output=True, check=True).stdout
+
+
+MM_PER_POINT = 25.4 / 72
+
+
+def pdf_segments(pdf, folder):
+    """The straight lines of the PDF's first page, in millimetres from its top
+    left corner: (x1, y1, x2, y2, stroke width), read back by pdftocairo."""
+    svg = Path(folder) / "printed-rule.svg"
+    subprocess.run(["pdftocairo", "-svg", "-f", "1", "-l", "1", str(pdf), str(svg)], check=True)
+    segments = []
+    for path in re.findall(r"<path [^>]*>", svg.read_text()):
+        data = re.search(r' d="([^"]*)"', path)
+        width = re.search(r'stroke-width[:=]"?([0-9.e-]+)', path)
+        if not data or not width:
+            continue
+        matrix = re.search(r'transform="matrix\(([^)]*)\)"', path)
+        a, b, c, d, e, f = [float(n) for n in re.split(r"[ ,]+", matrix.group(1).strip())] if matrix else (
+            1, 0, 0, 1, 0, 0)
+        numbers = [float(n) for n in re.findall(r"-?[0-9.]+(?:e-?[0-9]+)?", data.group(1))]
+        if not re.fullmatch(r"\s*M[-0-9. e]+L[-0-9. e]+", data.group(1)) or len(numbers) != 4:
+            continue
+        x1, y1, x2, y2 = numbers
+        points = [(a * x + c * y + e, b * x + d * y + f) for x, y in ((x1, y1), (x2, y2))]
+        scale = (abs(a * d - b * c)) ** 0.5
+        segments.append((points[0][0] * MM_PER_POINT, points[0][1] * MM_PER_POINT, points[1][0] * MM_PER_POINT,
+                         points[1][1] * MM_PER_POINT, float(width.group(1)) * scale * MM_PER_POINT))
+    return segments
+
+
+def printed_rule(browser, folder, shots, paper, size_inches):
+    """The rule printed alone at 100 %: the check bar 100 mm long within
+    0.1 mm, measured in the PDF. Returns the largest difference found."""
+    browser.execute_script("window.print = function () {};")
+    by_name(browser, "Print the rule").click()
+    width, height = size_inches
+    pdf = Path(folder) / ("printed-rule-%s.pdf" % paper)
+    pdf.write_bytes(base64.b64decode(browser.execute_cdp_cmd("Page.printToPDF", {
+        "preferCSSPageSize": False, "printBackground": False, "scale": 1.0, "paperWidth": width,
+        "paperHeight": height, "marginTop": 0, "marginBottom": 0, "marginLeft": 0, "marginRight": 0})["data"]))
+    info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True, check=True).stdout
+    text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True, text=True, check=True).stdout
+    words = text.split()
+    check(re.search(r"Pages:\s+1\n", info) is not None and "H0 1:87 (ft)" in " ".join(words) and
+          "100 mm" in " ".join(words) and "Tarvenix" not in text and "Calculate" not in text,
+          "Print the rule (%s): one page, the rule alone (%r)" % (paper, " ".join(words)[:120]))
+    segments = pdf_segments(pdf, folder)
+    horizontal = [(abs(x2 - x1), min(x1, x2), y1, w) for x1, y1, x2, y2, w in segments if abs(y2 - y1) < 0.01]
+    # The check bars: the 100 mm one and the 4-inch one, drawn 0.2 mm wide.
+    bars = sorted(h for h in horizontal if abs(h[3] - 0.2) < 0.01)
+    found = {}
+    for wanted in (100.0, 101.6):
+        near = [bar for bar in bars if abs(bar[0] - wanted) < 1]
+        found[wanted] = near[0] if near else None
+    worst = 0.0
+    for wanted, bar in found.items():
+        difference = abs(bar[0] - wanted) if bar else float("inf")
+        worst = max(worst, difference)
+        check(difference <= 0.1, "Print the rule (%s): the %.1f mm check bar measures %s mm in the PDF" %
+              (paper, wanted, "%.4f" % bar[0] if bar else "(not found)"))
+    # The 180 mm row's edge, and the page's margin: 5 mm, and 8 mm inside
+    # the drawing to its zero mark.
+    edge = [h for h in horizontal if abs(h[0] - 180) < 1]
+    check(bool(edge) and abs(edge[0][0] - 180) <= 0.1 and abs(edge[0][1] - 13) <= 0.5,
+          "Print the rule (%s): the 180 mm row measures %s mm, 13 mm from the paper's left edge (%s)" %
+          (paper, "%.4f" % edge[0][0] if edge else "(none)", "%.2f" % edge[0][1] if edge else "-"))
+    if edge:
+        worst = max(worst, abs(edge[0][0] - 180))
+    print("     %s: check bars %s, row %s mm" % (paper, {k: v and round(v[0], 4) for k, v in found.items()},
+                                                 edge and round(edge[0][0], 4)))
+    subprocess.run(["pdftoppm", "-png", "-r", "100", "-f", "1", "-l", "1", str(pdf),
+                    str(Path(shots) / ("rule-print-%s" % paper))], check=True)
+    return worst
+
+
+def scale_rule(browser, calc, folder, shots):
+    """The scale rule: its scale taken from the scale fields, drawn by the
+    program, downloaded as the SVG tarvenix-calc --scale-rule writes byte for
+    byte, named for a screen reader, printed alone at its size."""
+    browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+    pick(browser, "Named scale", "h0")
+    open_question(browser, "rule-summary")
+    check(by_name(browser, "Scale of the rule").get_attribute("id") == "rule-scale" and
+          answer(browser, "Scale of the rule") == "1:87" and answer(browser, "Length on paper") == "180 mm",
+          "the rule's scale is the scale fields' 1:87, its length 180 mm (%r)" % answer(browser, "Scale of the rule"))
+    target = Path(folder) / "tarvenix-rule.svg"
+    for scale, marks, length in (("1:87", "ft", "180 mm"), ("H0", "ft", "200 mm"), ("1:48", "in", "10 in"),
+                                 ("1:20.3", "m", "300 mm"), ("1:72", "cm", "10 mm"), ("1/160", "yd", "2000 mm")):
+        draw_rule(browser, scale, marks, length)
+        drawing = browser.find_element(By.ID, "rule-drawing")
+        WebDriverWait(browser, 10).until(lambda b: drawing.is_displayed())
+        if target.exists():
+            target.unlink()
+        by_name(browser, "Download SVG").click()
+        page = wait_for_file(target)
+        tool = tool_rule(calc, scale, marks, length)
+        title = re.search(rb"<title>([^<]*)</title>", tool).group(1).decode()
+        check(page == tool and drawing.accessible_name == "Scale rule " + title and
+              drawing.get_attribute("role") == "img" and
+              len(drawing.find_elements(By.CSS_SELECTOR, "line")) == tool.count(b"<line "),
+              "the rule %s, %s, %s: the page's SVG is tarvenix-calc --scale-rule's byte for byte (%d bytes), "
+              "shown as an image named %r" % (scale, marks, length, len(page), drawing.accessible_name))
+    # A rule shown follows the scale fields.
+    draw_rule(browser, "H0", "ft", "180 mm")
+    type_into(by_name(browser, "Scale denominator"), "48")
+    by_name(browser, "Scale numerator").click()
+    drawing = browser.find_element(By.ID, "rule-drawing")
+    check(answer(browser, "Scale of the rule") == "1:48" and
+          drawing.accessible_name == "Scale rule O (America) 1:48 (ft)",
+          "a scale typed into the scale fields is the shown rule's scale (%r)" % drawing.accessible_name)
+    pick(browser, "Named scale", "h0")
+    check(drawing.accessible_name == "Scale rule H0 1:87 (ft)", "a named scale picked is the shown rule's scale")
+    # Shown scaled down to the page's width, never wider.
+    fits = browser.execute_script(
+        "var s = document.querySelector('#rule-drawing svg').getBoundingClientRect();"
+        "var d = document.getElementById('rule-drawing').getBoundingClientRect();"
+        "return s.width <= d.width && s.width > 0 && s.height > 0;")
+    check(fits, "the drawing fits its section")
+    # What keeps a rule from being drawn is said, and nothing is printed.
+    for scale, marks, length, problem in (("1:", "ft", "180 mm", "Write a scale: 1:48, 1/87, H0, 1:20.3"),
+                                          ("H0", "ft", "180", "Write a length from 10 mm to 2000 mm"),
+                                          ("H0", "ft", "2001 mm", "Write a length from 10 mm to 2000 mm"),
+                                          ("1:100000", "cm", "100 mm", "At this scale these marks lie too close")):
+        draw_rule(browser, scale, marks, length)
+        shown = browser.find_element(By.ID, "rule-problem").text
+        check(shown.startswith(problem) and not browser.find_element(By.ID, "rule-drawing").is_displayed() and
+              not by_name(browser, "Print the rule").is_enabled(),
+              "the rule %s, %s, %s is not drawn: %r" % (scale, marks, length, shown))
+    # The program gets each text whole, with its length: a NUL does not end it.
+    draw_rule(browser, "H0", "ft", "180 mm")
+    browser.execute_script("document.getElementById('rule-scale').value = 'H0\\u0000 junk';")
+    by_name(browser, "Draw").click()
+    check(browser.find_element(By.ID, "rule-problem").text.startswith("Write a scale") and
+          not browser.find_element(By.ID, "rule-drawing").is_displayed(),
+          "a scale with a NUL in it is read whole, and is no scale")
+    draw_rule(browser, "H0", "ft", "180 mm")
+    check(browser.find_element(By.ID, "rule-actual-size").text.startswith('Print at "Actual size" (100 %)'),
+          "the note says to print at actual size")
+    worst = 0.0
+    for paper, size in (("a4", (210 / 25.4, 297 / 25.4)), ("letter", (8.5, 11))):
+        worst = max(worst, printed_rule(browser, folder, shots, paper, size))
+    print("     largest difference from the drawn lengths in the PDFs: %.4f mm" % worst)
+
+
 def downloads(browser, folder):
     browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
     by_name(browser, "Clear").click()
@@ -376,12 +572,17 @@ def printed(browser, folder):
 def languages(browser, base, shots):
     Select(browser.find_element(By.ID, "language")).select_by_visible_text("Polski")
     screenshot(browser, 360, 780, Path(shots) / "web-360-pl.png")
+    screenshot(browser, 360, 780, Path(shots) / "web-360-rule-pl.png", "scale-rule-section")
     check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")
     check(by_name(browser, "Przelicz").tag_name == "button", "Polski: the Calculate button is \"Przelicz\"")
     check(browser.find_element(By.ID, "find-scale-title").text == "Ustal skalę" and
           by_name(browser, "Wymiar rzeczywisty").get_attribute("id") == "find-full" and
           browser.find_element(By.ID, "find-nearest").get_attribute("value").endswith(", różnica -0.075 %"),
           "Polski: the scale questions in Polish, their answers kept")
+    check(browser.find_element(By.ID, "rule-title").text == "Linijka skalowa" and
+          browser.find_element(By.ID, "rule-drawing").accessible_name.startswith("Linijka skalowa ") and
+          browser.find_element(By.ID, "measure-title").text == "Powierzchnie, objętości i masy",
+          "Polski: the scale rule and its drawing's name, and the areas question, in Polish")
     check("lang=pl" in browser.current_url, "the language is in the address")
     browser.get(browser.current_url)
     wait_ready(browser)
@@ -459,6 +660,8 @@ def main():
                   "a browser that runs the program is not told it cannot")
             calculations(browser, calc)
             scale_questions(browser, calc)
+            scaled_measures(browser, calc)
+            scale_rule(browser, calc, scratch, shots)
             downloads(browser, scratch)
             copied(browser, base)
             printed(browser, scratch)
@@ -473,6 +676,9 @@ def main():
             screenshot(browser, 1280, 800, Path(shots) / "web-1280.png")
             screenshot(browser, 360, 780, Path(shots) / "web-360-questions.png", "scale-questions")
             screenshot(browser, 1280, 800, Path(shots) / "web-1280-questions.png", "scale-questions")
+            screenshot(browser, 360, 780, Path(shots) / "web-360-measures.png", "scale-measure")
+            screenshot(browser, 360, 780, Path(shots) / "web-360-rule.png", "scale-rule-section")
+            screenshot(browser, 1280, 800, Path(shots) / "web-1280-rule.png", "scale-rule-section")
             languages(browser, base, shots)
 
             # Offline: the service worker holds every file.

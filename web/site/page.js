@@ -32,20 +32,33 @@ var Page = (function () {
   var texts = null;
   var byId = function (id) { return document.getElementById(id); };
 
-  // Calls an exported function; string arguments are copied in and freed.
+  // Calls an exported function. Each text argument is copied in as its
+  // UTF-8 bytes followed by their count, and freed after the call.
+  var encoder = new TextEncoder();
+  var decoder = new TextDecoder();
   function call(name) {
     var kept = [];
-    var args = Array.prototype.slice.call(arguments, 1).map(function (arg) {
-      if (typeof arg !== 'string') return arg;
-      var copy = Module.allocateUTF8(arg);
+    var args = [];
+    Array.prototype.slice.call(arguments, 1).forEach(function (arg) {
+      if (typeof arg !== 'string') {
+        args.push(arg);
+        return;
+      }
+      var bytes = encoder.encode(arg);
+      var copy = Module._malloc(bytes.length + 1);
+      Module.HEAPU8.set(bytes, copy);
       kept.push(copy);
-      return copy;
+      args.push(copy, bytes.length);
     });
     var answer = Module['_' + name].apply(null, args);
     kept.forEach(function (copy) { Module._free(copy); });
     return answer;
   }
-  function text() { return Module.UTF8ToString(call.apply(null, arguments)); }
+  // The text an exported function returns, read by the size it gives.
+  function text() {
+    var start = call.apply(null, arguments);
+    return decoder.decode(Module.HEAPU8.subarray(start, start + Module._tx_answer_size()));
+  }
 
   function fillSelect(select, rows, keep) {
     var chosen = select.value;
@@ -106,6 +119,19 @@ var Page = (function () {
     fillSelect(byId('language'), texts.languages.map(function (row, index) { return [String(index), row[1]]; }), false);
     byId('language').value = String(language);
     fillNamedScales();
+    fillSelect(byId('measure-kind'), texts.measures, true);
+    fillMeasureUnits();
+    fillSelect(byId('rule-marks'), texts.ruleMarks, true);
+  }
+
+  // The units of the measure chosen, after the value's own unit.
+  function fillMeasureUnits() {
+    var rows = [['', texts.measureAsGiven]];
+    texts.measures.forEach(function (measure) {
+      if (measure[0] !== byId('measure-kind').value) return;
+      measure[2].forEach(function (unit) { rows.push([unit, unit]); });
+    });
+    fillSelect(byId('measure-output'), rows, true);
   }
 
   // The settings in the page's address, so a link opens the same setup.
@@ -171,14 +197,50 @@ var Page = (function () {
     byId('rescale-percent').value = answer.percent;
     byId('rescale-hint').hidden = answer.readable;
   }
+  function askMeasure() {
+    var answer = JSON.parse(text('tx_scaled_measure', language, value('measure-kind'), value('numerator'),
+      value('denominator'), value('measure-value'), value('measure-output'),
+      byId('measure-to-full').checked ? 1 : 0));
+    byId('measure-scale').textContent = answer.scale;
+    byId('measure-answer').value = answer.answer;
+    byId('measure-hint').hidden = answer.readable || value('measure-value') === '' || !answer.usable;
+  }
   function askAll() {
     askFindScale();
     askScaleSpeed();
     askRescale();
+    askMeasure();
+  }
+
+  // The scale rule: its scale field takes the scale fields' ratio whenever
+  // they change, and a rule shown is drawn again at it; Draw puts the SVG
+  // the program draws in place.
+  var ruleSvg = '';
+  function fillRuleScale() { byId('rule-scale').value = text('tx_rule_scale', value('numerator'), value('denominator')); }
+  function drawRule() {
+    var drawn = JSON.parse(text('tx_scale_rule', language, value('rule-scale'), value('rule-marks'),
+      value('rule-length')));
+    ruleSvg = drawn.svg;
+    var drawing = byId('rule-drawing');
+    drawing.innerHTML = drawn.svg;
+    drawing.setAttribute('aria-label', drawn.name);
+    drawing.hidden = drawn.svg === '';
+    byId('rule-problem').textContent = drawn.problem;
+    byId('rule-print').disabled = drawn.svg === '';
+    byId('rule-download').disabled = drawn.svg === '';
+  }
+  // The rule alone at its own size (style.css), until the printing ends.
+  function printRule() {
+    byId('rule-print-area').innerHTML = ruleSvg;
+    document.body.dataset.print = 'rule';
+    window.print();
   }
   function scaleChanged() {
     saveAddress();
     askScaleSpeed();
+    askMeasure();
+    fillRuleScale();
+    if (ruleSvg !== '') drawRule();
   }
 
   function show(results, error) {
@@ -196,14 +258,7 @@ var Page = (function () {
     show(answer.results, answer.error);
   }
 
-  function download(kind, name, type) {
-    var size = call('tx_export', kind, language);
-    if (size < 0) {
-      byId('error').textContent = text('tx_export_message');
-      return;
-    }
-    var start = call('tx_export_data');
-    var file = new Blob([Module.HEAPU8.slice(start, start + size)], {type: type});
+  function offer(file, name) {
     var link = document.createElement('a');
     link.href = URL.createObjectURL(file);
     link.download = name;
@@ -211,6 +266,16 @@ var Page = (function () {
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  function download(kind, name, type) {
+    var size = call('tx_export', kind, language);
+    if (size < 0) {
+      byId('error').textContent = text('tx_export_message');
+      return;
+    }
+    var start = call('tx_export_data');
+    offer(new Blob([Module.HEAPU8.slice(start, start + size)], {type: type}), name);
   }
 
   function copy() {
@@ -230,6 +295,7 @@ var Page = (function () {
   // own menu.
   function fillPrintArea() { byId('print-area').textContent = text('tx_results_text'); }
   function print() {
+    delete document.body.dataset.print;
     fillPrintArea();
     window.print();
   }
@@ -245,7 +311,10 @@ var Page = (function () {
       field.value = text('tx_scale_field', field.value, 1);
       scaleChanged();
     });
-    field.addEventListener('input', askScaleSpeed);
+    field.addEventListener('input', function () {
+      askScaleSpeed();
+      askMeasure();
+    });
   }
 
   function wire() {
@@ -263,6 +332,7 @@ var Page = (function () {
     byId('csv-comma').addEventListener('click', function () { download(2, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
     byId('print').addEventListener('click', print);
     window.addEventListener('beforeprint', fillPrintArea);
+    window.addEventListener('afterprint', function () { delete document.body.dataset.print; });
     byId('reverse').addEventListener('click', function () {
       var numerator = byId('numerator').value;
       byId('numerator').value = byId('denominator').value;
@@ -283,6 +353,7 @@ var Page = (function () {
       applyLanguage(true);
       saveAddress();
       askAll();
+      if (ruleSvg !== '') drawRule();
     });
     ['input-unit', 'output-unit', 'fraction'].forEach(function (id) { byId(id).addEventListener('change', saveAddress); });
     scaleField(byId('numerator'));
@@ -293,6 +364,23 @@ var Page = (function () {
     });
     ['rescale-from', 'rescale-to'].forEach(function (id) { byId(id).addEventListener('input', askRescale); });
     byId('find-use').addEventListener('click', useFoundScale);
+    byId('measure-kind').addEventListener('change', function () {
+      fillMeasureUnits();
+      askMeasure();
+    });
+    ['measure-value', 'measure-output', 'measure-to-model', 'measure-to-full'].forEach(function (id) {
+      byId(id).addEventListener(id === 'measure-value' ? 'input' : 'change', askMeasure);
+    });
+    byId('rule-draw').addEventListener('click', drawRule);
+    ['rule-scale', 'rule-length'].forEach(function (id) {
+      byId(id).addEventListener('keydown', function (event) {
+        if (event.key === 'Enter' && !event.ctrlKey && !event.metaKey) drawRule();
+      });
+    });
+    byId('rule-print').addEventListener('click', printRule);
+    byId('rule-download').addEventListener('click', function () {
+      offer(new Blob([ruleSvg], {type: 'image/svg+xml'}), 'tarvenix-rule.svg');
+    });
     // Calculate from anywhere: Ctrl+Enter, and F9 as in the window.
     document.addEventListener('keydown', function (event) {
       if ((event.key === 'Enter' && (event.ctrlKey || event.metaKey)) || event.key === 'F9') {
@@ -308,6 +396,8 @@ var Page = (function () {
     language = asked >= 0 ? asked : call('tx_language_for', (navigator.languages || [navigator.language]).join(','));
     applyLanguage(true);
     loadAddress(query);
+    fillRuleScale();
+    byId('rule-length').value = texts.ruleLength;
     wire();
     byId('calculate').disabled = false;
     if (window.performance && performance.mark) performance.mark('tarvenix-ready');
