@@ -190,12 +190,49 @@ TEST(LanguageTextsTest, EveryLanguageHasEveryText) {
     ExpectPlaceholders(notation.notInCodePage, 2, name + " line not in the code page");
     // 16: the web page's own texts.
     const WebPageTexts& page = texts.webPage;
-    for (const std::string_view text :
-         {page.namedScale, page.chooseScale, page.fractions, page.fractionsOff, page.copy, page.csv,
-          page.csvDecimalComma, page.notation, page.scaleQuestions, page.rescale, page.rescaleHint, page.rescaleFrom,
-          page.rescaleTo, page.rescalePercent, page.scaleHint}) {
+    for (const std::string_view text : {page.namedScale,
+                                        page.chooseScale,
+                                        page.fractions,
+                                        page.fractionsOff,
+                                        page.copy,
+                                        page.csv,
+                                        page.csvDecimalComma,
+                                        page.notation,
+                                        page.scaleQuestions,
+                                        page.rescale,
+                                        page.rescaleHint,
+                                        page.rescaleFrom,
+                                        page.rescaleTo,
+                                        page.rescalePercent,
+                                        page.scaleHint,
+                                        page.measureTitle,
+                                        page.measureAbout,
+                                        page.measureKind,
+                                        page.area,
+                                        page.volume,
+                                        page.weight,
+                                        page.measureValue,
+                                        page.measureHint,
+                                        page.measureOutput,
+                                        page.measureAsGiven,
+                                        page.measureToModel,
+                                        page.measureToFull,
+                                        page.measureDirection,
+                                        page.measureAnswer,
+                                        page.ruleTitle,
+                                        page.ruleAbout,
+                                        page.ruleScale,
+                                        page.ruleMarks,
+                                        page.ruleLength,
+                                        page.ruleLengthHint,
+                                        page.ruleTooFine,
+                                        page.ruleDraw,
+                                        page.rulePrint,
+                                        page.ruleDownload,
+                                        page.ruleActualSize}) {
       ExpectText(text, name + " web page");
     }
+    ExpectPlaceholders(page.ruleImage, 1, name + " web page's rule picture");
     ExpectPlaceholders(page.notInCodePage, 1, name + " web page's line not in the code page");
     EXPECT_EQ(QString::fromUtf8(page.decimalSign), QLocale(QString::fromLatin1(texts.numberLocale)).decimalPoint())
         << name << ": the page's decimal sign is not the number locale's";
