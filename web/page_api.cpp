@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii.h"
 #include "core/key_filters.h"
 #include "core/units.h"
 #include "lang/languages.h"
@@ -159,8 +160,9 @@ EMSCRIPTEN_KEEPALIVE int tx_language_for(const char* browserLanguages, int size)
 
 // The language of a two-letter code ("de"), or -1.
 EMSCRIPTEN_KEEPALIVE int tx_language_of_code(const char* code, int size) {
-  const std::string_view wanted = Given(code, size);
+  std::string wanted(Given(code, size));
   if (wanted.size() != 2) return -1;
+  for (char& c : wanted) c = tarvenix::Lower(c);  // "DE" as "de"
   const tarvenix::LanguageIndex found = tarvenix::web::PageLanguageFor(wanted);
   return found == tarvenix::kEnglish && wanted != "en" ? -1 : found;
 }
@@ -187,6 +189,19 @@ EMSCRIPTEN_KEEPALIVE void tx_clear() { Session().Clear(); }
 
 // The results list as text with LF line ends, for the clipboard.
 EMSCRIPTEN_KEEPALIVE const char* tx_results_text() { return Give(Session().ResultsText()); }
+
+// The note after a Calculate that skipped lines ("Skipped 2 lines that are
+// not values"), or an empty text.
+EMSCRIPTEN_KEEPALIVE const char* tx_skipped_note(int language) {
+  return Give(tarvenix::web::SkippedLinesNote(LanguageOf(language), Session().LastSkipped()));
+}
+
+// The abbreviation of the unit a name stands for, in any case ("FT", "feet"
+// give "ft"), or an empty text.
+EMSCRIPTEN_KEEPALIVE const char* tx_unit_abbreviation(const char* name, int size) {
+  const std::optional<tarvenix::UnitIndex> unit = tarvenix::UnitByName(Given(name, size));
+  return Give(unit ? std::string(tarvenix::kUnits[static_cast<std::size_t>(*unit)].abbreviation) : std::string());
+}
 
 // The note after a copy: "3 lines copied".
 EMSCRIPTEN_KEEPALIVE const char* tx_copied_note(int language) {

@@ -43,7 +43,10 @@ PageRunOutcome RunPage(const PageSettings& settings, std::string_view input) {
       // A plain number gives the window's line; with inch fractions every
       // line is written as the tool writes it.
       const bool read = (settings.fraction == 0 && run.AppendResult(line, result)) || notation.Append(line, result);
-      if (!read) continue;
+      if (!read) {
+        if (!line.empty()) ++outcome.skipped;
+        continue;
+      }
     } catch (const Error& e) {
       outcome.error = ErrorBoxText(e.what());
       break;

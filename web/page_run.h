@@ -25,6 +25,7 @@ struct PageSettings {
 struct PageRunOutcome {
   std::vector<std::string> lines;    // the header and the result lines, without line ends
   std::optional<std::string> error;  // the error box's text of a fault that ended the run
+  long skipped = 0;                  // non-empty lines that are not values, as the window counts them
 };
 
 PageRunOutcome RunPage(const PageSettings& settings, std::string_view input);

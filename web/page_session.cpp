@@ -16,6 +16,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string PageSession::Calculate(const PageSettings& settings, std::string_view input) {
   PageRunOutcome outcome = RunPage(settings, input);
+  lastSkipped_ = outcome.skipped;
   for (std::string& line : outcome.lines) results_.push_back(std::move(line));
   runs_.push_back({settings, std::string(input)});
   return outcome.error.value_or("");
@@ -24,6 +25,7 @@ std::string PageSession::Calculate(const PageSettings& settings, std::string_vie
 void PageSession::Clear() {
   runs_.clear();
   results_.clear();
+  lastSkipped_ = 0;
 }
 
 std::string PageSession::ResultsText() const {

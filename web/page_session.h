@@ -19,6 +19,8 @@ class PageSession {
   // Runs Calculate and appends its lines to the results list. Returns the
   // error box's text of a fault that ended it, else an empty text.
   std::string Calculate(const PageSettings& settings, std::string_view input);
+  // The non-empty lines the last Calculate skipped (0 after Clear).
+  long LastSkipped() const { return lastSkipped_; }
   void Clear();
 
   // The results list, one line after the other, each ending in LF.
@@ -38,6 +40,7 @@ class PageSession {
   };
   std::vector<Run> runs_;
   std::vector<std::string> results_;
+  long lastSkipped_ = 0;
 };
 
 }  // namespace tarvenix::web

@@ -362,6 +362,8 @@ std::string PageTextsJson(LanguageIndex language) {
   AppendJsonString(LanguageCode(Languages.at(language)), out);
   out += ",\"title\":";
   AppendJsonString(texts.window.caption, out);
+  out += ",\"decimalSign\":";
+  AppendJsonString(texts.webPage.decimalSign, out);
   out += ",\"set\":[";
   AppendEntries(texts, out);
   AppendPageTexts(texts, out);
@@ -396,6 +398,11 @@ LanguageIndex PageLanguageFor(std::string_view browserLanguages) {
     browserLanguages.remove_prefix(comma + 1);
   }
   return kEnglish;
+}
+
+std::string SkippedLinesNote(LanguageIndex language, long count) {
+  if (count <= 0) return {};
+  return WithNumber(TextsOf(language).notation.skippedLines.FormFor(static_cast<std::uint64_t>(count)), count);
 }
 
 std::string CopiedLinesNote(LanguageIndex language, long count) {

@@ -19,6 +19,10 @@ LanguageIndex PageLanguageFor(std::string_view browserLanguages);
 // "3 lines copied" in `language`, with the plural form the number takes.
 std::string CopiedLinesNote(LanguageIndex language, long count);
 
+// The window's note after a run that skipped lines: "Skipped 2 lines that
+// are not values"; empty for none.
+std::string SkippedLinesNote(LanguageIndex language, long count);
+
 // `text` with "%1" replaced by `value`.
 std::string WithNumber(std::string_view text, long value);
 

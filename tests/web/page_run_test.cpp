@@ -68,6 +68,38 @@ TEST(PageRun, GivesTheWindowsLinesAndTheModellersNotation) {
 }
 
 // A plain number line is exactly the window's line, however it is written.
+// The lines that are not values are counted, as the window counts them; a
+// NUL inside a line is one of its characters, not the end of the text.
+TEST(PageRun, CountsTheLinesItSkips) {
+  struct SkipCase {
+    std::string input;
+    std::vector<std::string> lines;
+    long skipped;
+  };
+  const SkipCase cases[] = {
+      {"abc\n20000\n12.5.3\n", {"***** Skala 1 / 1 *****", "20000 mm = 20000.000 mm"}, 2},
+      {std::string("1\n2\0"
+                   "3\n4\n5",
+                   9),
+       {"***** Skala 1 / 1 *****", "1 mm = 1.000 mm", "4 mm = 4.000 mm", "5 mm = 5.000 mm"},
+       1},
+      {"\n\n7\n\n", {"***** Skala 1 / 1 *****", "7 mm = 7.000 mm"}, 0},
+  };
+  for (const SkipCase& c : cases) {
+    const auto outcome = RunPage(Settings("mm", "mm", "1", "1"), c.input);
+    EXPECT_EQ(outcome.lines, c.lines);
+    EXPECT_EQ(outcome.skipped, c.skipped);
+  }
+  PageSession session;
+  session.Calculate(Settings("mm", "mm", "1", "1"), "abc\n20000\n12.5.3\n");
+  EXPECT_EQ(session.LastSkipped(), 2);
+  session.Calculate(Settings("mm", "mm", "1", "1"), "5\n");
+  EXPECT_EQ(session.LastSkipped(), 0);
+  session.Calculate(Settings("mm", "mm", "1", "1"), "x\n");
+  session.Clear();
+  EXPECT_EQ(session.LastSkipped(), 0);
+}
+
 TEST(PageRun, PlainNumbersAreTheWindowsRun) {
   const std::vector<std::string> input = {"5000", "12.5", "-0", "1e6000", ".", "5.", "0.0625", "1.2e36", "007"};
   std::string text;

@@ -210,6 +210,24 @@ def calculations(browser, calc):
     check(results(browser) == "***** Skala 1 / 1 *****\n5 mm = 5.000 mm\n" and error == "Floating point overflow.",
           "1e5000 ends the run with \"Floating point overflow.\", the line before it kept (%r, %r)" %
           (results(browser), error))
+    # Lines that are not values are counted in the status, with the window's
+    # text; a NUL in pasted text is a character of its line, not the end of
+    # the text; a lone surrogate becomes U+FFFD and takes nothing with it.
+    by_name(browser, "Clear").click()
+    type_into(by_name(browser, "Input values"), "abc\n20000\n12.5.3")
+    by_name(browser, "Calculate").click()
+    status = browser.find_element(By.ID, "status").text
+    check(results(browser) == "***** Skala 1 / 1 *****\n20000 mm = 20000.000 mm\n" and
+          status == "Skipped 2 lines that are not values",
+          "abc, 20000, 12.5.3: one result and \"Skipped 2 lines that are not values\" (%r)" % status)
+    # Set as a paste leaves them: a NUL, and a lone surrogate (as JavaScript writes it).
+    for pasted, wanted in (("'1\\n2\\u00003\\n4\\n5'", ["1 mm = 1.000 mm", "4 mm = 4.000 mm", "5 mm = 5.000 mm"]),
+                           ("'A\\uD800B: 5 mm'", ["A\ufffdB: 5 mm = 5.000 mm"])):
+        by_name(browser, "Clear").click()
+        browser.execute_script("arguments[0].value = %s;" % pasted, by_name(browser, "Input values"))
+        by_name(browser, "Calculate").click()
+        got = results(browser).splitlines()[1:]
+        check(got == wanted, "%s gives %r (%r)" % (pasted, wanted, got))
     # The scale fields take digits only, and an empty one becomes 1 when left.
     type_into(by_name(browser, "Scale denominator"), "-7x0")
     check(by_name(browser, "Scale denominator").get_attribute("value") == "70", "a scale field keeps its digits")
@@ -521,8 +539,11 @@ def downloads(browser, folder):
     expected = "***** Skala 1 / 50 *****\r\nŻuraw: 250 mm = 0.500 cm\r\n12,5 mm = 0.025 cm\r\n".encode("cp1250")
     got = target.read_bytes() if target.exists() else b"(no file: %r)" % os.listdir(folder)
     check(got == expected, "Save to file: Windows-1250, CR LF (%r)" % got)
+    # Each kind under a name of its own; the window's order of the kinds.
+    buttons = [b.get_attribute("id") for b in browser.find_elements(By.CSS_SELECTOR, "#csv, #csv-comma")]
+    check(buttons == ["csv", "csv-comma"], "English offers the point kind first (%r)" % buttons)
     by_name(browser, "Download CSV, decimal comma").click()
-    csv = Path(folder) / "tarvenix.csv"
+    csv = Path(folder) / "tarvenix-decimal-comma.csv"
     for _ in range(100):
         if csv.exists() and csv.stat().st_size > 0:
             break
@@ -583,6 +604,8 @@ def languages(browser, base, shots):
           browser.find_element(By.ID, "rule-drawing").accessible_name.startswith("Linijka skalowa ") and
           browser.find_element(By.ID, "measure-title").text == "Powierzchnie, objętości i masy",
           "Polski: the scale rule and its drawing's name, and the areas question, in Polish")
+    buttons = [b.get_attribute("id") for b in browser.find_elements(By.CSS_SELECTOR, "#csv, #csv-comma")]
+    check(buttons == ["csv-comma", "csv"], "Polski offers the decimal-comma CSV first, as the window (%r)" % buttons)
     check("lang=pl" in browser.current_url, "the language is in the address")
     browser.get(browser.current_url)
     wait_ready(browser)
@@ -592,6 +615,16 @@ def languages(browser, base, shots):
     check(browser.find_element(By.ID, "input-unit").get_attribute("value") == "in" and
           browser.find_element(By.ID, "denominator").get_attribute("value") == "87" and
           browser.title.endswith("Deutsch"), "an address with settings opens that setup")
+    check(Select(by_name(browser, "Benannter Maßstab")).first_selected_option.get_attribute("value") == "h0",
+          "1 / 87 in the address shows H0 as the named scale")
+    # The address's names and units in any case, a unit also by its name.
+    browser.get(base + "?LANG=DE&From=FT&TO=Inches&N=10&D=762")
+    wait_ready(browser)
+    check(browser.find_element(By.ID, "input-unit").get_attribute("value") == "ft" and
+          browser.find_element(By.ID, "output-unit").get_attribute("value") == "in" and
+          browser.find_element(By.ID, "numerator").get_attribute("value") == "10" and
+          Select(by_name(browser, "Benannter Maßstab")).first_selected_option.get_attribute("value") == "oo" and
+          browser.title.endswith("Deutsch"), "an address in any case opens its setup (%s)" % browser.current_url)
     shown = [" ".join(option.text.split()) for option in Select(by_name(browser, "Benannter Maßstab")).options]
     check("Spur 1 1:32" in shown and "Spur 00 1:76,2" in shown and "1:72" in shown and
           not any("Gauge" in text or "Britain" in text for text in shown),

@@ -122,6 +122,12 @@ var Page = (function () {
     fillSelect(byId('measure-kind'), texts.measures, true);
     fillMeasureUnits();
     fillSelect(byId('rule-marks'), texts.ruleMarks, true);
+    // The CSV kinds in the window's order: the decimal comma's first where
+    // the language writes one.
+    var point = byId('csv');
+    var comma = byId('csv-comma');
+    if (texts.decimalSign === ',') point.parentNode.insertBefore(comma, point);
+    else point.parentNode.insertBefore(point, comma);
   }
 
   // The units of the measure chosen, after the value's own unit.
@@ -143,18 +149,33 @@ var Page = (function () {
     history.replaceState(null, '', '?' + query.toString());
   }
 
+  // The address's settings, their names and units in any case (?FROM=FT).
   function loadAddress(query) {
+    var given = {};
+    query.forEach(function (value, name) { given[name.toLowerCase()] = value; });
     var put = function (id, value, filter) {
-      if (value === null) return;
+      if (value === undefined) return;
       var element = byId(id);
-      element.value = filter ? text('tx_scale_field', value, 1) : value;
+      element.value = filter ? filter(value) : value;
       if (element.selectedIndex !== undefined && element.selectedIndex < 0) element.selectedIndex = 0;
     };
-    put('input-unit', query.get('from'));
-    put('output-unit', query.get('to'));
-    put('numerator', query.get('n'), true);
-    put('denominator', query.get('d'), true);
-    put('fraction', query.get('frac'));
+    var unit = function (value) { return text('tx_unit_abbreviation', value); };
+    var field = function (value) { return text('tx_scale_field', value, 1); };
+    put('input-unit', given.from, unit);
+    put('output-unit', given.to, unit);
+    put('numerator', given.n, field);
+    put('denominator', given.d, field);
+    put('fraction', given.frac);
+    showNamedScale();
+  }
+
+  // The named scale the scale fields hold, if any (the first of its ratio).
+  function showNamedScale() {
+    var shown = '';
+    texts.scales.forEach(function (scale) {
+      if (!shown && scale[3] === byId('numerator').value && scale[4] === byId('denominator').value) shown = scale[2];
+    });
+    byId('named-scale').value = shown;
   }
 
   // The scale questions: each answer follows every key, as in the window's
@@ -254,7 +275,7 @@ var Page = (function () {
     var answer = JSON.parse(text('tx_calculate', byId('input').value, byId('input-unit').value,
       byId('output-unit').value, byId('numerator').value, byId('denominator').value,
       Number(byId('fraction').value)));
-    byId('status').textContent = '';
+    byId('status').textContent = text('tx_skipped_note', language);
     show(answer.results, answer.error);
   }
 
@@ -304,7 +325,7 @@ var Page = (function () {
     field.addEventListener('input', function () {
       var kept = text('tx_scale_field', field.value, 0);
       if (kept !== field.value) field.value = kept;
-      byId('named-scale').value = '';
+      showNamedScale();
     });
     // Leaving the field, as the window's exit rule.
     field.addEventListener('blur', function () {
@@ -329,7 +350,9 @@ var Page = (function () {
     byId('copy').addEventListener('click', copy);
     byId('save').addEventListener('click', function () { download(0, 'tarvenix.txt', 'text/plain;charset=windows-1250'); });
     byId('csv').addEventListener('click', function () { download(1, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
-    byId('csv-comma').addEventListener('click', function () { download(2, 'tarvenix.csv', 'text/csv;charset=utf-8'); });
+    byId('csv-comma').addEventListener('click', function () {
+      download(2, 'tarvenix-decimal-comma.csv', 'text/csv;charset=utf-8');
+    });
     byId('print').addEventListener('click', print);
     window.addEventListener('beforeprint', fillPrintArea);
     window.addEventListener('afterprint', function () { delete document.body.dataset.print; });
@@ -392,7 +415,9 @@ var Page = (function () {
 
   function start() {
     var query = new URLSearchParams(location.search);
-    var asked = query.get('lang') ? call('tx_language_of_code', query.get('lang')) : -1;
+    var lang = null;
+    query.forEach(function (value, name) { if (name.toLowerCase() === 'lang') lang = value; });
+    var asked = lang ? call('tx_language_of_code', lang) : -1;
     language = asked >= 0 ? asked : call('tx_language_for', (navigator.languages || [navigator.language]).join(','));
     applyLanguage(true);
     loadAddress(query);
