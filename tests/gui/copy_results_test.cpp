@@ -57,6 +57,10 @@ TEST_F(CopyResultsTest, SaysHowManyLinesInTheWindowsLanguageAndCopiesNothingFrom
   Press(Named<QPlainTextEdit>("Memo1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(StatusText(), "Skopiowano 0 wierszy");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  // A switch of language leaves no note in the language left (a banner's
+  // link under the pointer may show its own).
+  form->selectLanguage(kGerman);
+  EXPECT_FALSE(StatusText().contains(QStringLiteral("Skopiowano"))) << StatusText().toStdString();
 }
 
 TEST(CopiedLinesText, TakesThePluralFormOfTheNumber) {

@@ -591,7 +591,12 @@ def printed(browser, folder):
 
 
 def languages(browser, base, shots):
+    by_name(browser, "Clear").click()
+    type_into(by_name(browser, "Input values"), "x")
+    by_name(browser, "Calculate").click()
+    check(browser.find_element(By.ID, "status").text == "Skipped 1 line that is not a value", "one line skipped")
     Select(browser.find_element(By.ID, "language")).select_by_visible_text("Polski")
+    check(browser.find_element(By.ID, "status").text == "", "a switch of language leaves no English note")
     screenshot(browser, 360, 780, Path(shots) / "web-360-pl.png")
     screenshot(browser, 360, 780, Path(shots) / "web-360-rule-pl.png", "scale-rule-section")
     check(caption(browser) == "Modelarski Tarvenix  V1.1    Polski", "Polski: the window's caption")

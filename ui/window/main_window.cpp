@@ -118,6 +118,8 @@ void MainWindow::clearAll() {
 // Every language switch ends with the current banner slot in the new language.
 void MainWindow::selectLanguage(LanguageIndex language) {
   languages_.selectLanguage(language);
+  // A note in the language left would outlive its moment.
+  statusBar_->clearMessage();
   showCurrentBanner();
 }
 

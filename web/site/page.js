@@ -373,6 +373,7 @@ var Page = (function () {
     });
     byId('language').addEventListener('change', function () {
       language = Number(byId('language').value);
+      byId('status').textContent = '';  // a note in the language left
       applyLanguage(true);
       saveAddress();
       askAll();
