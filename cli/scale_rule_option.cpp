@@ -10,9 +10,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/extended.h"
-#include "notation/scale_answers.h"
-#include "notation/scale_questions.h"
 #include "notation/scale_rule.h"
 
 namespace tarvenix::cli {
@@ -41,15 +38,11 @@ std::string LengthLimits() {
 
 // A length on paper in whole micrometres, within the rule's limits.
 std::optional<std::int64_t> Micrometres(const std::string& text, bool decimalComma) {
-  const auto length = notation::ReadLength(text, decimalComma);
-  if (!length) return std::nullopt;
-  const Extended mm = notation::Millimetres(*length);
-  if (!(mm >= Extended(notation::kShortestRuleMicrometres / 1000)) ||
-      !(mm <= Extended(notation::kLongestRuleMicrometres / 1000))) {
+  const auto micrometres = notation::ReadRuleLength(text, decimalComma);
+  if (!micrometres || *micrometres < notation::kShortestRuleMicrometres ||
+      *micrometres > notation::kLongestRuleMicrometres) {
     return std::nullopt;
   }
-  const std::int64_t micrometres = RoundToInt64(Mul(mm, Extended(1000)));
-  CheckFaults();
   return micrometres;
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/named_scales.h"
 #include "core/uint128.h"
+#include "notation/scale_answers.h"
+#include "notation/scale_questions.h"
 
 namespace tarvenix::notation {
 
@@ -155,6 +157,18 @@ const RuleMarkUnit* RuleMarkUnitByName(std::string_view name) {
     if (SameLetters(unit.abbreviation, name)) return &unit;
   }
   return nullptr;
+}
+
+std::optional<std::int64_t> ReadRuleLength(std::string_view text, bool decimalComma) {
+  const auto length = ReadLength(text, decimalComma);
+  if (!length) return std::nullopt;
+  const Extended mm = Millimetres(*length);
+  if (!(mm > Extended(0)) || Examine(mm).Infinite()) return std::nullopt;
+  // Far beyond the longest rule: no need to round it.
+  if (!(mm <= Extended(kLongestRuleMicrometres))) return kLongestRuleMicrometres + 1;
+  const std::int64_t micrometres = RoundToInt64(Mul(mm, Extended(1000)));
+  CheckFaults();
+  return micrometres;
 }
 
 std::string RatioText(ScaleRatio scale) {

@@ -85,6 +85,14 @@ struct RuleResult {
 // when even a thousand full-size units lie closer than kClosestMarksMicrometres.
 RuleResult LayOutRule(ScaleRatio scale, const RuleMarkUnit& unit, std::int64_t lengthMicrometres);
 
+// A rule's length on paper as written ("300 mm", "12 in"; with
+// `decimalComma` also "180,5 mm") in whole micrometres: its millimetres ×
+// 1000, rounded once. Nothing for a text that is no length with its unit, or
+// none above zero; a length far beyond kLongestRuleMicrometres gives
+// kLongestRuleMicrometres + 1, which LayOutRule refuses as kLength. Call
+// inside an FpuScope.
+std::optional<std::int64_t> ReadRuleLength(std::string_view text, bool decimalComma = false);
+
 // "H0 1:87 (ft)", "1:56 (ft)", "1:20.3 (ft)", "100 / 700 (m)": the named
 // scale of that ratio with its ratio, else the ratio.
 std::string RuleTitle(ScaleRatio scale, const RuleMarkUnit& unit);

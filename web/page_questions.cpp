@@ -45,17 +45,13 @@ std::string ExactRatioText(const notation::ScaleRatio& ratio) {
 }
 
 // A length on paper in whole micrometres, within a rule's limits, read as the
-// tool reads --length: its millimetres × 1000, rounded. Inside an FpuScope.
+// tool reads --length. Inside an FpuScope.
 std::optional<std::int64_t> RuleMicrometres(std::string_view text) {
-  const auto length = notation::ReadLength(text);
-  if (!length) return std::nullopt;
-  const Extended mm = notation::Millimetres(*length);
-  if (!(mm >= Extended(notation::kShortestRuleMicrometres / 1000)) ||
-      !(mm <= Extended(notation::kLongestRuleMicrometres / 1000))) {
+  const auto micrometres = notation::ReadRuleLength(text);
+  if (!micrometres || *micrometres < notation::kShortestRuleMicrometres ||
+      *micrometres > notation::kLongestRuleMicrometres) {
     return std::nullopt;
   }
-  const std::int64_t micrometres = RoundToInt64(Mul(mm, Extended(1000)));
-  CheckFaults();
   return micrometres;
 }
 

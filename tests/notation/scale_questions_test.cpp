@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/named_scales.h"
 #include "notation/quantity_units.h"
 #include "notation/scale_answers.h"
+#include "notation/scale_rule.h"
 #include "notation/scale_text.h"
 
 namespace {
@@ -208,6 +210,31 @@ TEST(ReadScale, TakesNamesWholeNumbersAndDecimalsExactly) {
     if (read && c.reads) {
       EXPECT_EQ(*read, c.ratio) << c.text;
     }
+  }
+}
+
+TEST(ReadRuleLength, TakesALengthWithItsUnitInWholeMicrometres) {
+  struct Case {
+    std::string_view text;
+    bool decimalComma;
+    std::optional<std::int64_t> micrometres;
+  };
+  const Case cases[] = {
+      {"300 mm", false, 300'000},
+      {"12 in", false, 304'800},
+      {"7.5 cm", false, 75'000},
+      {"0.0004 mm", false, 0},  // rounds to nothing; LayOutRule refuses it as too short
+      {"180,5 mm", true, 180'500},
+      {"180,5 mm", false, std::nullopt},
+      {"300", false, std::nullopt},
+      {"0 mm", false, std::nullopt},
+      {"-5 mm", false, std::nullopt},
+      {"1 km", false, std::nullopt},
+      {"1e9 m", false, kLongestRuleMicrometres + 1},
+  };
+  for (const Case& c : cases) {
+    FpuScope scope;
+    EXPECT_EQ(ReadRuleLength(c.text, c.decimalComma), c.micrometres) << c.text;
   }
 }
 

@@ -11,8 +11,6 @@
 #include "lang/languages.h"
 #include "lang/printer_texts.h"
 #include "lang/scale_question_texts.h"
-#include "notation/scale_answers.h"
-#include "notation/scale_questions.h"
 #include "ui/output/save_results.h"
 #include "ui/scale_questions/question_form.h"
 #include "ui/scale_rule/rule_output.h"
@@ -40,15 +38,7 @@ QString ScaleText(const QString& numerator, const QString& denominator) {
 // length above zero.
 std::optional<std::int64_t> Micrometres(const QString& text) {
   FpuScope scope;
-  const auto length = notation::ReadLength(text.toStdString());
-  if (!length) return std::nullopt;
-  const Extended mm = notation::Millimetres(*length);
-  if (!(mm > Extended(0)) || Examine(mm).Infinite()) return std::nullopt;
-  // Far beyond the longest rule: no need to round it.
-  if (!(mm <= Extended(notation::kLongestRuleMicrometres))) return notation::kLongestRuleMicrometres + 1;
-  const std::int64_t micrometres = RoundToInt64(Mul(mm, Extended(1000)));
-  CheckFaults();
-  return micrometres;
+  return notation::ReadRuleLength(text.toStdString());
 }
 
 QString MillimetresText(std::int64_t micrometres) { return QString::number(micrometres / 1000); }
