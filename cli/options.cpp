@@ -52,7 +52,7 @@ class Parser {
 
   ParsedOptions Run();
 
-  // Every option's long name, for ConversionOptionNames.
+  // Every option's long name, for ToolOptionNames.
   static std::vector<std::string> LongNames();
 
  private:
@@ -197,11 +197,7 @@ std::string Parser::Problem(int answer, std::string_view arg) const {
   if (optopt != 0) return "unknown option " + name(optopt);
   const std::string_view written = arg.substr(0, arg.find('='));
   std::string candidates;
-  std::vector<std::string_view> names = ConversionOptionNames();
-  for (const std::string_view name : ScaleQuestionOptionNames()) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  for (const std::string_view name : names) {
+  for (const std::string_view name : ToolOptionNames()) {
     if (!name.starts_with(written)) continue;
     candidates += candidates.empty() ? "" : ", ";
     candidates += name;
@@ -406,9 +402,13 @@ std::string UsageText() {
          ScaleQuestionUsage();
 }
 
-std::vector<std::string_view> ConversionOptionNames() {
-  static const std::vector<std::string> kNames = Parser::LongNames();
-  return {kNames.begin(), kNames.end()};
+std::vector<std::string_view> ToolOptionNames() {
+  static const std::vector<std::string> kConversions = Parser::LongNames();
+  std::vector<std::string_view> names(kConversions.begin(), kConversions.end());
+  for (const std::string_view name : ScaleQuestionOptionNames()) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace tarvenix::cli

@@ -52,8 +52,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 std::string UsageText();
 
-// The long options of the conversions, as written: "--from", "--to", ...
-std::vector<std::string_view> ConversionOptionNames();
+// Every long option of the tool, as written: the conversions' ("--from",
+// "--to", ...), then the scale questions' own ("--find-scale", "--marks", ...),
+// each once; prefixes are judged among them.
+std::vector<std::string_view> ToolOptionNames();
 
 inline constexpr const char* kVersionText = "tarvenix-calc " TARVENIX_VERSION;
 

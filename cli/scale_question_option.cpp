@@ -66,20 +66,20 @@ constexpr auto kQuestions = std::to_array<QuestionRow>({
     {"--scale-rule", Question::kScaleRule, false, true, "--scale S [--scale S ...]"},
 });
 
-// The options that belong to some questions only: the questions they belong to.
+// The options that belong to one question only: the question they belong to.
 struct QuestionSetting {
   std::string_view option;
   bool takesValue;
-  std::array<Question, 2> questions;
+  Question question;
 };
 
 constexpr auto kSettings = std::to_array<QuestionSetting>({
-    {"--to", true, {Question::kScaleMeasure, Question::kScaleMeasure}},
-    {"--reverse", false, {Question::kScaleMeasure, Question::kScaleMeasure}},
-    {"--marks", true, {Question::kScaleRule, Question::kScaleRule}},
-    {"--length", true, {Question::kScaleRule, Question::kScaleRule}},
-    {"--row-length", true, {Question::kScaleRule, Question::kScaleRule}},
-    {"--output", true, {Question::kScaleRule, Question::kScaleRule}},
+    {"--to", true, Question::kScaleMeasure},
+    {"--reverse", false, Question::kScaleMeasure},
+    {"--marks", true, Question::kScaleRule},
+    {"--length", true, Question::kScaleRule},
+    {"--row-length", true, Question::kScaleRule},
+    {"--output", true, Question::kScaleRule},
 });
 
 const QuestionSetting* SettingOption(std::string_view arg) {
@@ -111,10 +111,7 @@ std::string Spelled(const std::string& arg, std::optional<Problem>& problem) {
   if (!arg.starts_with("--") || arg.size() < 3) return arg;
   const std::size_t equals = arg.find('=');
   const std::string written = arg.substr(0, equals);
-  std::vector<std::string_view> names = ConversionOptionNames();
-  for (const std::string_view name : ScaleQuestionOptionNames()) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
+  const std::vector<std::string_view> names = ToolOptionNames();
   if (std::find(names.begin(), names.end(), written) != names.end()) return arg;
   std::vector<std::string_view> candidates;
   std::copy_if(names.begin(), names.end(), std::back_inserter(candidates),
@@ -351,9 +348,7 @@ std::optional<int> Answer(const QuestionLine& line) {
   if (!row.needsScale && !line.scales.empty()) return Fail({option + " takes no --scale"});
   if (line.scales.size() > 1 && row.question != Question::kScaleRule) return Fail({option + " takes one --scale"});
   for (const auto& [setting, value] : line.settings) {
-    if (std::find(setting->questions.begin(), setting->questions.end(), row.question) == setting->questions.end()) {
-      return Fail({option + " takes no " + std::string(setting->option)});
-    }
+    if (setting->question != row.question) return Fail({option + " takes no " + std::string(setting->option)});
   }
 
   FpuScope scope;

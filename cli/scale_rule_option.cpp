@@ -18,9 +18,6 @@ namespace {
 
 using notation::RuleMarkUnit;
 
-constexpr std::string_view kDefaultMarks = "ft";
-constexpr std::string_view kDefaultLength = "300 mm";
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string MarkNames() {
@@ -65,10 +62,10 @@ std::string Reason(const std::string& path, int error) {
 
 std::optional<std::string> ScaleRuleSvg(std::span<const notation::ScaleRatio> scales, const RuleSettings& settings,
                                         std::string& svg) {
-  const std::string marksText = settings.marks.value_or(std::string(kDefaultMarks));
+  const std::string marksText = settings.marks.value_or(std::string(notation::kDefaultRuleMarks));
   const RuleMarkUnit* unit = notation::RuleMarkUnitByName(marksText);
   if (unit == nullptr) return "--marks " + Quoted(marksText) + " is not a mark unit; write one of " + MarkNames();
-  const std::string lengthText = settings.length.value_or(std::string(kDefaultLength));
+  const std::string lengthText = settings.length.value_or(std::string(notation::kDefaultRuleLength));
   const auto length = Micrometres(lengthText, settings.decimalComma);
   if (!length) return "--length " + Quoted(lengthText) + " is not a rule's length" + LengthLimits();
   std::int64_t row = 0;

@@ -49,6 +49,10 @@ inline constexpr std::int64_t kClosestMarksMicrometres = 300;
 inline constexpr std::int64_t kShortestRuleMicrometres = 10'000;
 inline constexpr std::int64_t kLongestRuleMicrometres = 2'000'000;
 
+// What a rule is marked in and how long it is when nothing else is asked.
+inline constexpr std::string_view kDefaultRuleMarks = "ft";
+inline constexpr std::string_view kDefaultRuleLength = "300 mm";
+
 // The check bars: printed at 100 % they are exactly this long.
 inline constexpr std::int64_t kCheckBarMicrometres = 100'000;
 inline constexpr std::int64_t kInchCheckBarMicrometres = 101'600;  // 4 in

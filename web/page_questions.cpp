@@ -44,17 +44,6 @@ std::string ExactRatioText(const notation::ScaleRatio& ratio) {
   return std::to_string(ratio.numerator) + " / " + std::to_string(ratio.denominator);
 }
 
-// A length on paper in whole micrometres, within a rule's limits, read as the
-// tool reads --length. Inside an FpuScope.
-std::optional<std::int64_t> RuleMicrometres(std::string_view text) {
-  const auto micrometres = notation::ReadRuleLength(text);
-  if (!micrometres || *micrometres < notation::kShortestRuleMicrometres ||
-      *micrometres > notation::kLongestRuleMicrometres) {
-    return std::nullopt;
-  }
-  return micrometres;
-}
-
 }  // namespace
 
 std::optional<notation::ScaleRatio> ScaleFieldsRatio(std::string_view numerator, std::string_view denominator) {
@@ -172,7 +161,7 @@ RuleAnswers ScaleRuleOnPage(std::string_view scale, std::string_view marks, std:
   try {
     FpuScope scope;
     const auto ratio = notation::ReadScale(scale);
-    const auto micrometres = RuleMicrometres(length);
+    const auto micrometres = notation::ReadRuleLength(length);  // LayOutRule judges its range
     if (!ratio) {
       answers.hint = RuleHint::kScale;
     } else if (unit == nullptr) {

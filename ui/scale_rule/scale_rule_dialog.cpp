@@ -23,9 +23,6 @@ namespace tarvenix {
 
 namespace {
 
-constexpr std::string_view kDefaultMarks = "ft";
-constexpr char kDefaultLength[] = "300 mm";
-
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "1 / 87": the scale fields' numbers as ReadScale takes them back.
@@ -89,13 +86,13 @@ ScaleRuleDialog::ScaleRuleDialog(QWidget* parent, LanguageIndex language, const 
   scale_->setText(ScaleText(numerator, denominator));
   marks_ = NewComponent<QComboBox>(this, component_name::kRuleMarksList);
   for (const notation::RuleMarkUnit& unit : notation::kRuleMarkUnits) marks_->addItem(Text(unit.abbreviation));
-  marks_->setCurrentText(Text(kDefaultMarks));
+  marks_->setCurrentText(Text(notation::kDefaultRuleMarks));
   marks_->setAccessibleName(AccessibleLabel(t.marks));
   auto* marksCaption = new QLabel(Text(t.marks), this);
   marksCaption->setBuddy(marks_);
   form->addRow(marksCaption, marks_);
   length_ = AddField(*form, component_name::kRuleLengthField, t.length, t.lengthHint);
-  length_->setText(QString::fromLatin1(kDefaultLength));
+  length_->setText(Text(notation::kDefaultRuleLength));
   // What is wrong, right under the fields; then the preview and what became of the rule.
   problem_ = NewComponent<QLabel>(this, component_name::kRuleProblem);
   problem_->setWordWrap(true);
