@@ -465,8 +465,19 @@ FIGURES = [
 ]
 
 
+def listed_measure_units(tool):
+    """{measure: [units]} as the tool's --help lists them, from its tables."""
+    out = subprocess.run([tool, "--help"], capture_output=True, check=True).stdout.decode()
+    return {m.group(1): m.group(2).split(", ") for m in re.finditer(r"^ +(area|volume|weight): (.+)$", out, re.M)}
+
+
 def main():
     tool = sys.argv[1]
+    listed = listed_measure_units(tool)
+    modelled = {option[len("--scale-"):]: sorted(units) for option, (_, units) in MEASURES.items()}
+    if {name: sorted(units) for name, units in listed.items()} != modelled:
+        print("the model's units %r are not the tool's %r" % (modelled, listed))
+        return 1
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 100
     model.load_units(tool)
     MILLIMETRES[:] = [multiplier * (Fraction(254, 10) if through_inches else 1)

@@ -178,8 +178,17 @@ def check_rows(tool, problems):
             len(places), len(wanted), sorted(places ^ wanted)[:4]))
 
 
+def listed_marks(tool):
+    """The mark units as the tool's --help lists them, from its table."""
+    out = subprocess.run([tool, "--help"], capture_output=True, check=True).stdout.decode()
+    return re.search(r"\[--marks ([^]]+)\]", out).group(1).split("|")
+
+
 def main():
     tool = sys.argv[1]
+    if sorted(listed_marks(tool)) != sorted(MARKS):
+        print("the model's mark units %s are not the tool's %s" % (sorted(MARKS), listed_marks(tool)))
+        return 1
     scales = named_scales(tool) + [("1:56", Fraction(1, 56)), ("1:20.3", Fraction(10, 203)),
                                    ("100/700", Fraction(100, 700))]
     problems = []
